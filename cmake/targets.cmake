@@ -1,0 +1,60 @@
+# How a folder, a test program, a fuzz target and a benchmark become targets.
+
+set(QUILLORN_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(QUILLORN_TEST_BIN_DIR ${PROJECT_BINARY_DIR}/tests/bin)
+
+# quillorn_add_component(<name> [OBJECT] SOURCES <files> [DEPENDS <targets>])
+# One folder of the tree. OBJECT is for code with exported symbols, which the linker would drop from an archive.
+function(quillorn_add_component name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "SOURCES;DEPENDS")
+    if(arg_OBJECT)
+        add_library(${name} OBJECT ${arg_SOURCES})
+        target_compile_definitions(${name} PUBLIC QUILLORN_OCR_BUILD)
+    else()
+        add_library(${name} STATIC ${arg_SOURCES})
+    endif()
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
+endfunction()
+
+# quillorn_add_test(<name> SOURCES <files> [DEPENDS <targets>] [PROPERTIES <CTest properties>])
+function(quillorn_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS;PROPERTIES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_TEST_BIN_DIR})
+    if(CMAKE_CROSSCOMPILING)
+        # Starting a program under wine takes longer than most tests do.
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
+    endif()
+endfunction()
+
+# quillorn_add_fuzzer(<name> DEPENDS <targets>)
+# fuzz/<name>.cpp becomes a libFuzzer program in the fuzz preset, and in the others a test that replays
+# fuzz/corpus/<name>/.
+function(quillorn_add_fuzzer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
+    if(QUILLORN_BUILD_FUZZERS)
+        add_executable(fuzz_${name} ${name}.cpp)
+        target_link_libraries(fuzz_${name} PRIVATE ${arg_DEPENDS})
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzzers fuzz_${name})
+    else()
+        add_executable(replay_${name} ${name}.cpp)
+        target_link_libraries(replay_${name} PRIVATE fuzz_replay ${arg_DEPENDS})
+        add_test(NAME Replay.${name} COMMAND replay_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    endif()
+endfunction()
+
+# quillorn_add_benchmark(<name> DEPENDS <targets>)
+function(quillorn_add_benchmark name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
+    add_executable(bench_${name} ${name}.cpp)
+    target_link_libraries(bench_${name} PRIVATE bench_ratios ${arg_DEPENDS} test_support)
+    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_TEST_BIN_DIR})
+    add_dependencies(benchmarks bench_${name})
+endfunction()

@@ -1,0 +1,44 @@
+# Shared by the scripts of this folder, which run from the top of the tree.
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
+
+build_packages=(g++ cmake ninja-build pkgconf)
+engine_packages=(libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd libleptonica-dev libpoppler-cpp-dev
+    libgsf-1-dev libxlsxwriter-dev)
+example_packages=(libstb-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+clang_packages=(clang libclang-rt-14-dev)
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
+    local package missing=() sudo=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "Not a Debian system; the equivalents of these packages are needed: $*" >&2
+        return
+    fi
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# Installs what a preset needs and configures it.
+configure() {
+    case $1 in
+    release | asan | tsan)
+        install_packages "${build_packages[@]}" "${engine_packages[@]}" "${example_packages[@]}" "${test_packages[@]}"
+        ;;
+    windows) install_packages "${build_packages[@]}" "${example_packages[@]}" "${windows_packages[@]}" ;;
+    fuzz) install_packages "${build_packages[@]}" "${clang_packages[@]}" ;;
+    *)
+        echo "Unknown preset '$1': choose release, asan, tsan or windows." >&2
+        exit 2
+        ;;
+    esac
+    cmake --preset "$1" --log-level=NOTICE >&2
+}

@@ -1,0 +1,40 @@
+#include "tests/support/files.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    std::random_device random;
+    do
+        m_path = fs::temp_directory_path() / ("quillorn-test-" + std::to_string(random()));
+    while (!fs::create_directory(m_path));
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file << bytes;
+    file.close();
+}
+
+} // namespace test
