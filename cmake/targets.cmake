@@ -58,3 +58,14 @@ function(quillorn_add_benchmark name)
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_TEST_BIN_DIR})
     add_dependencies(benchmarks bench_${name})
 endfunction()
+
+# quillorn_limit_exports(<target> <version script>)
+# Hidden visibility does not reach the standard library's templates; on Windows nothing is exported unasked.
+function(quillorn_limit_exports target script)
+    if(NOT WIN32)
+        cmake_path(ABSOLUTE_PATH script)
+        # Bound to its own functions, the module cannot be misled by another plug-in that exports the same names.
+        target_link_options(${target} PRIVATE LINKER:--version-script=${script} LINKER:-Bsymbolic-functions)
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+    endif()
+endfunction()
