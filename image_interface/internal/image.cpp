@@ -1,0 +1,58 @@
+#include "image_interface/internal/image.h"
+
+#include "image_interface/internal/glyph_path_data.h"
+#include "image_interface/internal/raster_wrappers.h"
+#include "image_kit/base/memory.h"
+#include "image_kit/raster/conversions.h"
+#include "vectorizer/vectorize_glyph.h"
+
+namespace framework::core::ocr {
+namespace {
+
+constexpr size_t kRgbChannels = 3;
+
+Depixelize::PathPointList* VectorizeIfTwoTone(const kit::RasterImage* raster)
+{
+    if (kit::RasterImage_IsBinary8(raster))
+        return RasterImage_Vectorize(raster);
+    if (!kit::RasterImage_IsBits1(raster))
+        return nullptr;
+    const kit::ImagePtr unpacked(kit::RasterImage_Bits1ToBinary(raster));
+    return unpacked ? RasterImage_Vectorize(unpacked.get()) : nullptr;
+}
+
+} // namespace
+
+COCR_Image::COCR_Image(uint8_t* data, const Format& format, bool rowsAligned4, bool swapRB)
+    : m_format(format), m_raster(WrapPixels(data, rowsAligned4, swapRB))
+{}
+
+kit::RasterImage* COCR_Image::WrapPixels(uint8_t* data, bool rowsAligned4, bool swapRB) const
+{
+    const auto [width, height, channels, bits] = m_format;
+    if (channels == kRgbChannels)
+        return CopyRgb24Pixels(nullptr, /*reserved=*/0, data, width, height, rowsAligned4, swapRB);
+    if (channels != 1)
+        return nullptr;
+    return bits == 1 ? WrapBits1Rows(nullptr, data, width, height, rowsAligned4)
+                     : WrapGray8Rows(nullptr, data, width, height, rowsAligned4);
+}
+
+PathHolder COCR_Image::GetPathData()
+{
+    const Depixelize::PathPointListPtr list(m_raster ? VectorizeIfTwoTone(m_raster.get()) : nullptr);
+    return PathHolder(list ? new COCR_GlyphPathData(list.get()) : nullptr);
+}
+
+Depixelize::PathPointList* RasterImage_Vectorize(const kit::RasterImage* image)
+{
+    const size_t width = image->width;
+    const auto pixels = kit::AllocBlock<uint8_t>(width * image->height);
+    if (!pixels)
+        return nullptr;
+    for (int y = 0; y < image->height; ++y)
+        kit::Mem_Move(&pixels[y * width], image->rows[y], width);
+    return Depixelize::VectorizeGlyph(pixels.get(), image->width, image->height, /*reserved=*/1, /*debugSvg=*/false);
+}
+
+} // namespace framework::core::ocr
