@@ -33,18 +33,39 @@ std::vector<Glyph> PackGlyphs(int pixelsPerEm)
     return glyphs;
 }
 
-int CountBoundaryEdges(const Glyph& glyph)
+void UnpackRow(const Glyph& glyph, int y, uint8_t* row)
 {
-    // A blank frame spares the count any test for the border.
+    const uint8_t* bits = &glyph.bits[y * glyph.pitch];
+    for (int x = 0, width = glyph.width; x < width; ++x)
+        row[x] = (bits[x >> 3] >> (~x & 7)) & 1;
+}
+
+/// The obvious way: every ink pixel looks at its four neighbours.
+int CountEdgesPlainly(const Glyph& glyph)
+{
     const int width = glyph.width;
-    const int stride = width + 2;
-    std::vector<uint8_t> pixels(stride * (glyph.height + 2));
-    for (int y = 0; y < glyph.height; ++y) {
-        const uint8_t* bits = &glyph.bits[y * glyph.pitch];
-        uint8_t* row = &pixels[(y + 1) * stride + 1];
+    const int height = glyph.height;
+    std::vector<uint8_t> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+        UnpackRow(glyph, y, &pixels[y * width]);
+    const auto isBlank = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height || !pixels[y * width + x];
+    };
+    int edges = 0;
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            row[x] = (bits[x >> 3] >> (~x & 7)) & 1;
-    }
+            if (!isBlank(x, y))
+                edges += isBlank(x - 1, y) + isBlank(x + 1, y) + isBlank(x, y - 1) + isBlank(x, y + 1);
+    return edges;
+}
+
+/// With a blank frame around the pixels the count is one loop without branches, which the compiler turns into SIMD.
+int CountEdgesInFrame(const Glyph& glyph)
+{
+    const int stride = glyph.width + 2;
+    std::vector<uint8_t> pixels(stride * (glyph.height + 2));
+    for (int y = 0; y < glyph.height; ++y)
+        UnpackRow(glyph, y, &pixels[(y + 1) * stride + 1]);
     int edges = 0;
     for (size_t i = stride; i < pixels.size(); ++i)
         edges += (pixels[i] != pixels[i - 1]) + (pixels[i] != pixels[i - stride]);
@@ -60,10 +81,13 @@ int main(int argc, char** argv)
         for (const Glyph& glyph : glyphs)
             benchmark::DoNotOptimize(glyph.image->GetPathData()->GetCount());
     };
-    const auto countEdges = [&glyphs] {
-        for (const Glyph& glyph : glyphs)
-            benchmark::DoNotOptimize(CountBoundaryEdges(glyph));
+    const auto countEdges = [&glyphs](int (*count)(const Glyph&)) {
+        return [&glyphs, count] {
+            for (const Glyph& glyph : glyphs)
+                benchmark::DoNotOptimize(count(glyph));
+        };
     };
     return bench::RunComparisons(argc, argv, "Outlines against unpacking and counting edges",
-                                 {{"GetPathData, 42 pixels to the em", outline, countEdges}});
+                                 {{"GetPathData, plain count", outline, countEdges(CountEdgesPlainly)},
+                                  {"GetPathData, SIMD count", outline, countEdges(CountEdgesInFrame)}});
 }

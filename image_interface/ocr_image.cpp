@@ -12,38 +12,35 @@ IOCR_PathData::IOCR_PathData(const IOCR_PathData& /*other*/) = default;
 IOCR_PathData& IOCR_PathData::operator=(const IOCR_PathData& /*other*/) = default;
 IOCR_PathData::~IOCR_PathData() = default;
 
-template <class T, class Deleter>
-COCR_SharedPtr<T, Deleter>::COCR_SharedPtr(T* object)
+template <>
+PathHolder::COCR_SharedPtr(IOCR_PathData* object)
 {
-    std::unique_ptr<T, Deleter> owned(object);
+    std::unique_ptr<IOCR_PathData, COCR_ReleaseDeleter<IOCR_PathData>> owned(object);
     m_count = owned ? new uint64_t(1) : nullptr;
     m_ptr = owned.release();
 }
 
-template <class T, class Deleter>
-COCR_SharedPtr<T, Deleter>::COCR_SharedPtr(const COCR_SharedPtr& other) noexcept
-    : m_ptr(other.m_ptr), m_count(other.m_count)
+template <>
+PathHolder::COCR_SharedPtr(const PathHolder& other) noexcept : m_ptr(other.m_ptr), m_count(other.m_count)
 {
     if (m_count)
         ++*m_count;
 }
 
-template <class T, class Deleter>
-COCR_SharedPtr<T, Deleter>::~COCR_SharedPtr()
+template <>
+PathHolder::~COCR_SharedPtr()
 {
     release();
 }
 
-template <class T, class Deleter>
-void COCR_SharedPtr<T, Deleter>::release() noexcept
+template <>
+void PathHolder::release() noexcept
 {
     if (m_count && --*m_count == 0) {
-        Deleter()(m_ptr);
+        COCR_ReleaseDeleter<IOCR_PathData>()(m_ptr);
         delete m_count;
     }
 }
-
-template class COCR_SharedPtr<IOCR_PathData, COCR_ReleaseDeleter<IOCR_PathData>>;
 
 IOCR_Image::IOCR_Image() = default;
 IOCR_Image::IOCR_Image(const IOCR_Image& /*other*/) = default;

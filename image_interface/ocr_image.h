@@ -56,9 +56,9 @@ template <class T, class Deleter>
 class COCR_SharedPtr {
 public:
     /// Takes over `object`, and disposes of it even when this throws std::bad_alloc. Null gives an empty holder.
-    QUILLORN_OCR_API explicit COCR_SharedPtr(T* object = nullptr);
-    QUILLORN_OCR_API COCR_SharedPtr(const COCR_SharedPtr& other) noexcept;
-    QUILLORN_OCR_API ~COCR_SharedPtr();
+    explicit COCR_SharedPtr(T* object = nullptr);
+    COCR_SharedPtr(const COCR_SharedPtr& other) noexcept;
+    ~COCR_SharedPtr();
 
     COCR_SharedPtr& operator=(const COCR_SharedPtr& other) noexcept
     {
@@ -78,13 +78,23 @@ public:
     explicit operator bool() const noexcept { return m_ptr != nullptr; }
 
 private:
-    QUILLORN_OCR_API void release() noexcept;
+    void release() noexcept;
 
     T* m_ptr;
     uint64_t* m_count;
 };
 
 using PathHolder = COCR_SharedPtr<IOCR_PathData, COCR_ReleaseDeleter<IOCR_PathData>>;
+
+// The count is made and freed inside the library, whose allocator need not be the host's.
+template <>
+QUILLORN_OCR_API PathHolder::COCR_SharedPtr(IOCR_PathData* object);
+template <>
+QUILLORN_OCR_API PathHolder::COCR_SharedPtr(const PathHolder& other) noexcept;
+template <>
+QUILLORN_OCR_API PathHolder::~COCR_SharedPtr();
+template <>
+QUILLORN_OCR_API void PathHolder::release() noexcept;
 
 class QUILLORN_OCR_API IOCR_Image {
 public:

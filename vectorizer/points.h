@@ -14,6 +14,7 @@ struct ContourPoint {
     float y;
 
     friend bool operator==(ContourPoint, ContourPoint) = default;
+    friend ContourPoint operator+(ContourPoint a, ContourPoint b) { return {a.x + b.x, a.y + b.y}; }
     friend ContourPoint operator-(ContourPoint a, ContourPoint b) { return {a.x - b.x, a.y - b.y}; }
 };
 

@@ -11,6 +11,18 @@ namespace {
 
 constexpr unsigned kAllDirections = 0b1111;
 
+/// The two diagonal neighbours of a point that appear farthest apart from the origin, by the signs of its y and x.
+constexpr Constraints kPixelCorners[3][3] = {
+    {{{-1, 1}, {1, -1}}, {{-1, 1}, {1, 1}}, {{-1, -1}, {1, 1}}},
+    {{{1, 1}, {1, -1}}, {{-1, -1}, {-1, -1}}, {{-1, -1}, {-1, 1}}},
+    {{{1, 1}, {-1, -1}}, {{1, -1}, {-1, -1}}, {{1, -1}, {-1, 1}}},
+};
+
+int SignIndex(float value)
+{
+    return (value >= 0.0f) + (value > 0.0f);
+}
+
 /// The rest of the horizontal or vertical run that leads on from a point of the path.
 struct Run {
     int end;
@@ -52,11 +64,10 @@ void Tighten(Constraints& constraints, ContourPoint displacement)
 {
     if (std::abs(displacement.x) <= 1.0f && std::abs(displacement.y) <= 1.0f)
         return;
-    const Constraints candidate = ComputeConstraintOffsets(displacement);
-    if (Cross(constraints.off0, candidate.off0) >= 0.0f)
-        constraints.off0 = candidate.off0;
-    if (Cross(constraints.off1, candidate.off1) <= 0.0f)
-        constraints.off1 = candidate.off1;
+    // Picked by index: a branch here cannot be predicted, and this is the vectoriser's innermost loop.
+    const Constraints choices[] = {constraints, ComputeConstraintOffsets(displacement)};
+    constraints = {choices[Cross(choices[0].off0, choices[1].off0) >= 0.0f].off0,
+                   choices[Cross(choices[0].off1, choices[1].off1) <= 0.0f].off1};
 }
 
 /// How many steps beyond the corner at `displacement` the constraints allow, one at most.
@@ -119,10 +130,8 @@ void LimitToInnerStretches(std::span<int> ends)
 
 Constraints ComputeConstraintOffsets(ContourPoint displacement)
 {
-    const auto [x, y] = displacement;
-    const auto moved = [](float value, bool up) { return up ? value + 1.0f : value - 1.0f; };
-    return {{moved(x, y >= 0 && (y > 0 || x < 0)), moved(y, x <= 0 && (x < 0 || y < 0))},
-            {moved(x, y <= 0 && (y < 0 || x < 0)), moved(y, x >= 0 && (x > 0 || y < 0))}};
+    const Constraints& corners = kPixelCorners[SignIndex(displacement.y)][SignIndex(displacement.x)];
+    return {displacement + corners.off0, displacement + corners.off1};
 }
 
 std::vector<int> ComputeLongestStraight(ContourView path, float longEdge)
