@@ -64,10 +64,11 @@ void Tighten(Constraints& constraints, ContourPoint displacement)
 {
     if (std::abs(displacement.x) <= 1.0f && std::abs(displacement.y) <= 1.0f)
         return;
-    // Picked by index: a branch here cannot be predicted, and this is the vectoriser's innermost loop.
-    const Constraints choices[] = {constraints, ComputeConstraintOffsets(displacement)};
-    constraints = {choices[Cross(choices[0].off0, choices[1].off0) >= 0.0f].off0,
-                   choices[Cross(choices[0].off1, choices[1].off1) <= 0.0f].off1};
+    const Constraints candidate = ComputeConstraintOffsets(displacement);
+    if (Cross(constraints.off0, candidate.off0) >= 0.0f)
+        constraints.off0 = candidate.off0;
+    if (Cross(constraints.off1, candidate.off1) <= 0.0f)
+        constraints.off1 = candidate.off1;
 }
 
 /// How many steps beyond the corner at `displacement` the constraints allow, one at most.
