@@ -50,12 +50,12 @@ IOCR_Image::~IOCR_Image() = default;
 IOCR_Image* IOCR_Image::Create(unsigned char* data, size_t /*size*/, size_t width, size_t height, size_t channels,
                                size_t bits, bool rowsAligned4, bool swapRB)
 {
-    return new COCR_Image(data, {width, height, channels, bits}, rowsAligned4, swapRB);
+    return MakeImage(data, {width, height, channels, bits}, rowsAligned4, swapRB);
 }
 
 bool ZQOCR_SaveBMP(IOCR_Image* image, const char* path)
 {
-    const kit::RasterImage* raster = image ? static_cast<COCR_Image*>(image)->Raster() : nullptr;
+    const kit::RasterImage* raster = image ? RasterOf(*image) : nullptr;
     return raster && path && kit::RasterImage_SaveBmp(raster, path) > 0;
 }
 

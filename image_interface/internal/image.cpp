@@ -11,6 +11,27 @@ namespace {
 
 constexpr size_t kRgbChannels = 3;
 
+// Local to this file: MinGW exports the type information of any other class that derives from an exported one.
+class COCR_Image final : public IOCR_Image {
+public:
+    COCR_Image(uint8_t* data, const PixelFormat& format, bool rowsAligned4, bool swapRB)
+        : m_format(format), m_raster(WrapPixels(data, rowsAligned4, swapRB))
+    {}
+
+    void Release() override { delete this; }
+    PathHolder GetPathData() override;
+
+    const kit::RasterImage* Raster() const { return m_raster.get(); }
+
+private:
+    ~COCR_Image() override = default;
+
+    kit::RasterImage* WrapPixels(uint8_t* data, bool rowsAligned4, bool swapRB) const;
+
+    PixelFormat m_format;
+    kit::ImagePtr m_raster;
+};
+
 Depixelize::PathPointList* VectorizeIfTwoTone(const kit::RasterImage* raster)
 {
     if (kit::RasterImage_IsBinary8(raster))
@@ -20,12 +41,6 @@ Depixelize::PathPointList* VectorizeIfTwoTone(const kit::RasterImage* raster)
     const kit::ImagePtr unpacked(kit::RasterImage_Bits1ToBinary(raster));
     return unpacked ? RasterImage_Vectorize(unpacked.get()) : nullptr;
 }
-
-} // namespace
-
-COCR_Image::COCR_Image(uint8_t* data, const Format& format, bool rowsAligned4, bool swapRB)
-    : m_format(format), m_raster(WrapPixels(data, rowsAligned4, swapRB))
-{}
 
 kit::RasterImage* COCR_Image::WrapPixels(uint8_t* data, bool rowsAligned4, bool swapRB) const
 {
@@ -41,7 +56,19 @@ kit::RasterImage* COCR_Image::WrapPixels(uint8_t* data, bool rowsAligned4, bool 
 PathHolder COCR_Image::GetPathData()
 {
     const Depixelize::PathPointListPtr list(m_raster ? VectorizeIfTwoTone(m_raster.get()) : nullptr);
-    return PathHolder(list ? new COCR_GlyphPathData(list.get()) : nullptr);
+    return list ? MakePathData(list.get()) : PathHolder();
+}
+
+} // namespace
+
+IOCR_Image* MakeImage(uint8_t* data, const PixelFormat& format, bool rowsAligned4, bool swapRB)
+{
+    return new COCR_Image(data, format, rowsAligned4, swapRB);
+}
+
+const kit::RasterImage* RasterOf(const IOCR_Image& image)
+{
+    return static_cast<const COCR_Image&>(image).Raster();
 }
 
 Depixelize::PathPointList* RasterImage_Vectorize(const kit::RasterImage* image)

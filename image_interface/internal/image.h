@@ -9,32 +9,19 @@
 
 namespace framework::core::ocr {
 
-class COCR_Image final : public IOCR_Image {
-public:
-    /// What the caller said of its pixels, at full width: cut to 32 bits, a huge side could pass for a valid one.
-    struct Format {
-        size_t width;
-        size_t height;
-        size_t channels;
-        size_t bits;
-    };
-
-    COCR_Image(uint8_t* data, const Format& format, bool rowsAligned4, bool swapRB);
-
-    void Release() override { delete this; }
-    PathHolder GetPathData() override;
-
-    /// Null when the pixels were refused.
-    const kit::RasterImage* Raster() const { return m_raster.get(); }
-
-private:
-    ~COCR_Image() override = default;
-
-    kit::RasterImage* WrapPixels(uint8_t* data, bool rowsAligned4, bool swapRB) const;
-
-    Format m_format;
-    kit::ImagePtr m_raster;
+/// What the caller said of its pixels, at full width: cut to 32 bits, a huge side could pass for a valid one.
+struct PixelFormat {
+    size_t width;
+    size_t height;
+    size_t channels;
+    size_t bits;
 };
+
+/// See IOCR_Image::Create.
+IOCR_Image* MakeImage(uint8_t* data, const PixelFormat& format, bool rowsAligned4, bool swapRB);
+
+/// The record behind an image from MakeImage; null when its pixels were refused.
+const kit::RasterImage* RasterOf(const IOCR_Image& image);
 
 /// The outlines of a Binary8 image, for FreePathPointList. Null when the kit runs out of memory; std::bad_alloc when
 /// the vectoriser does.

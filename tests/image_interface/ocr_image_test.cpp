@@ -17,15 +17,10 @@ using test::Picture;
 using Image = std::unique_ptr<IOCR_Image, COCR_ReleaseDeleter<IOCR_Image>>;
 using OcrImage = test::KitTest;
 
-Image Create(uint8_t* data, COCR_Image::Format format, bool rowsAligned4 = false, bool swapRB = false)
+Image Create(uint8_t* data, PixelFormat format, bool rowsAligned4 = false, bool swapRB = false)
 {
     return Image(
         IOCR_Image::Create(data, 0, format.width, format.height, format.channels, format.bits, rowsAligned4, swapRB));
-}
-
-const kit::RasterImage* RasterOf(const Image& image)
-{
-    return static_cast<COCR_Image&>(*image).Raster();
 }
 
 TEST_F(OcrImage, OneChannelIsReadInPlaceAtTheStrideOfItsFormat)
@@ -40,9 +35,9 @@ TEST_F(OcrImage, OneChannelIsReadInPlaceAtTheStrideOfItsFormat)
     std::vector<uint8_t> data(2 * 4096);
     for (const auto& c : cases) {
         const Image image = Create(data.data(), {c.width, 2, 1, c.bits}, c.aligned);
-        ASSERT_TRUE(RasterOf(image));
-        EXPECT_EQ(RasterOf(image)->kind, c.kind);
-        EXPECT_EQ(RasterOf(image)->rows[1] - data.data(), c.stride);
+        ASSERT_TRUE(RasterOf(*image));
+        EXPECT_EQ(RasterOf(*image)->kind, c.kind);
+        EXPECT_EQ(RasterOf(*image)->rows[1] - data.data(), c.stride);
     }
 }
 
@@ -53,8 +48,8 @@ TEST_F(OcrImage, ThreeChannelsAreCopied)
     const Image plain = Create(data.data(), {2, 2, 3, 8});
     const Image paddedAndSwapped = Create(data.data(), {2, 2, 3, 1}, true, true);
     data.assign(14, 0);
-    EXPECT_EQ(Picture(RasterOf(plain)), Picture(test::Colour({{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 9}, {10, 11, 12}}})));
-    EXPECT_EQ(Picture(RasterOf(paddedAndSwapped)),
+    EXPECT_EQ(Picture(RasterOf(*plain)), Picture(test::Colour({{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 9}, {10, 11, 12}}})));
+    EXPECT_EQ(Picture(RasterOf(*paddedAndSwapped)),
               Picture(test::Colour({{{3, 2, 1}, {6, 5, 4}}, {{11, 10, 9}, {14, 13, 12}}})));
 }
 
@@ -82,7 +77,7 @@ TEST_F(OcrImage, EveryKindIsSavedAtItsDepthButOnlyOneBitImagesHavePaths)
 {
     constexpr size_t kDepthOffset = 28;
     uint8_t data[3] = {};
-    for (const COCR_Image::Format& format : {COCR_Image::Format{1, 1, 1, 1}, {1, 1, 1, 8}, {1, 1, 3, 8}}) {
+    for (const PixelFormat& format : {PixelFormat{1, 1, 1, 1}, {1, 1, 1, 8}, {1, 1, 3, 8}}) {
         const Image image = Create(data, format);
         EXPECT_EQ(static_cast<bool>(image->GetPathData()), format.bits == 1);
         ASSERT_TRUE(ZQOCR_SaveBMP(image.get(), "image.bmp"));
@@ -144,7 +139,7 @@ TEST_F(OcrImage, ColourPixelsThatCannotBeCopiedAreRefused)
     test::ForEachAllocationFailure([&](test::AllocationFailure& failure) {
         try {
             const Image image = failure.During([&] { return Create(pixel, {1, 1, 3, 8}); });
-            EXPECT_EQ(RasterOf(image) == nullptr, failure.Happened());
+            EXPECT_EQ(RasterOf(*image) == nullptr, failure.Happened());
         } catch (const std::bad_alloc&) {
             EXPECT_TRUE(failure.Happened());
         }

@@ -55,7 +55,7 @@ TEST(GlyphPathData, FoldsCloseRecordsIntoThePointBeforeAndAnswersZeroOutOfRange)
     PathPointList list(2);
     for (const OutlinePointKind kind : {OutlineClose, OutlineMove, OutlineCurve, OutlineLine, OutlineClose})
         AppendPathPoint(list, {1, 2}, kind);
-    const PathHolder path(new COCR_GlyphPathData(&list));
+    const PathHolder path = MakePathData(&list);
 
     EXPECT_EQ(test::ReadPoints(*path), (std::vector<test::OutlinePoint>{{6, 1, 2}, {4, 1, 2}, {3, 1, 2}}));
     for (const int i : {INT_MIN, -1, 3, INT_MAX})
