@@ -19,10 +19,15 @@ constexpr int BitsPerPixel(ColourType type)
     return type == ColourType::BlackWhite ? 1 : type == ColourType::Gray ? 8 : 24;
 }
 
+constexpr int64_t MinimumPitch(ColourType type, int64_t width)
+{
+    return (width * BitsPerPixel(type) + 7) / 8;
+}
+
 /// Whether rows of `pitch` bytes can hold a bitmap of this size.
 constexpr bool IsPossibleBitmap(ColourType type, int64_t width, int64_t height, int64_t pitch)
 {
-    return width > 0 && height > 0 && pitch >= (width * BitsPerPixel(type) + 7) / 8;
+    return width > 0 && height > 0 && pitch >= MinimumPitch(type, width);
 }
 
 /// How the page lay in the host's bitmap, or how text lies on the page.

@@ -22,10 +22,10 @@ TempFolder::~TempFolder()
     fs::remove_all(m_path, ignored);
 }
 
-std::string ReadFile(const fs::path& path)
+std::string ReadFile(const fs::path& path, size_t offset)
 {
     std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    bytes << std::ifstream(path, std::ios::binary).seekg(static_cast<std::streamoff>(offset)).rdbuf();
     return bytes.str();
 }
 

@@ -31,8 +31,8 @@ private:
     std::filesystem::path m_previous = std::filesystem::current_path();
 };
 
-/// The bytes of a file; none when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
+/// The bytes of a file from an offset on; none when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path, size_t offset = 0);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace test

@@ -1,0 +1,108 @@
+#include "Src/own/failure_log.h"
+#include "Src/own/manager.h"
+
+namespace own {
+namespace {
+
+void AllowComparisonSigns(ITextLanguage* language)
+{
+    constexpr LONG kAlphabet = 0;
+    const auto baseLanguages = Take(language, &ITextLanguage::get_baseLanguages);
+    const auto baseLanguage = Take(baseLanguages, &IBaseLanguages::AppendLanguage);
+    Tell(baseLanguage, &IBaseLanguage::put_Language, kEnglish);
+    Tell(baseLanguage, &IBaseLanguage::put_Letters, kAlphabet, L"\u2264\u2265");
+}
+
+} // namespace
+
+bool FreMgr::SetLanguage(const wchar_t* languages)
+{
+    if (!pEngine)
+        return false;
+    return Guarded(false, [&] {
+        Require(languages, L"languages");
+        const auto languageFactory = Take(pEngine, &IEngine::get_languageFactory);
+        m_pTextLanguage.Reset();
+        Tell(languageFactory, &ILanguageFactory::BuildTextLanguage, languages, &m_pTextLanguage);
+        if (!m_pTextLanguage)
+            return false;
+        AllowComparisonSigns(m_pTextLanguage);
+        m_languages = languages;
+        return true;
+    });
+}
+
+void FreMgr::SetProgressCallback(ProgressCallback fn, void* ctx)
+{
+    m_progressFn = fn;
+    m_progressCtx = ctx;
+}
+
+void FreMgr::SetSkewCallback(SkewCallback fn, void* ctx)
+{
+    m_skewFn = fn;
+    m_skewCtx = ctx;
+}
+
+void FreMgr::SetEditableRtf(bool editable)
+{
+    m_editableRtf = editable;
+}
+
+void FreMgr::SetCorrectSkew(bool correct)
+{
+    m_correctSkew = correct;
+}
+
+void FreMgr::SetUsePageParams(bool use)
+{
+    m_usePageParams = use;
+}
+
+void FreMgr::SetLogTiming(bool log)
+{
+    m_logTiming = log;
+}
+
+void FreMgr::SetExtractMode(uint32_t mode)
+{
+    m_extractMode = ExtractMode(mode);
+}
+
+void FreMgr::SetPageParam(float limit, const std::pair<float, float>* value, uint32_t page)
+{
+    m_pageParamLimit = limit;
+    Guarded([&] {
+        Require(value, L"value");
+        m_pageParams.emplace(static_cast<int32_t>(page), *value);
+    });
+}
+
+void FreMgr::ClearPageParams()
+{
+    m_pageParams.clear();
+}
+
+void FreMgr::ConfigurePageProcessingParams(IPageProcessingParams* pPageProcessingParams)
+{
+    const auto preprocessing = Take(pPageProcessingParams, &IPageProcessingParams::get_PagePreprocessingParams);
+    if (m_correctSkew)
+        Tell(preprocessing, &IPagePreprocessingParams::put_preprocessFlag, VARIANT_TRUE);
+
+    const auto pageSubParams18 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams18);
+    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagA, VARIANT_TRUE);
+    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagB, VARIANT_TRUE);
+
+    const auto pageSubParams8 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams8);
+    Tell(pageSubParams8, &IPageSubParams8::put_pageSubParams8FlagA, VARIANT_FALSE);
+
+    const auto pageSubParams10 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams10);
+    if (m_pTextLanguage)
+        Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10Language, m_pTextLanguage);
+    Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10FlagA, VARIANT_TRUE);
+
+    Tell(pPageProcessingParams, &IPageProcessingParams::put_pageSubParams8, pageSubParams8);
+    Tell(pPageProcessingParams, &IPageProcessingParams::put_pageSubParams10, pageSubParams10);
+}
+
+} // namespace own

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Src/fre_mgr.h"
+
+#include <map>
+
+namespace own {
+
+/// The bit set of IFreMgr::SetExtractMode.
+class ExtractMode {
+public:
+    explicit ExtractMode(uint32_t bits = kWordsOnly) : m_bits(bits) {}
+
+    /// The one mode that looks character sets up and leaves the page image as it is.
+    bool IsWordsOnly() const { return m_bits == kWordsOnly; }
+    bool WantsPictures() const { return Has(kPicturesAndText); }
+    bool WantsOutlines() const { return (Has(kPicturesAndText) || Has(kCertainText)) && !PaintsWholeWords(); }
+    bool PaintsWholeWords() const { return Has(kWholeWords); }
+    bool PaintsWord(bool uncertain) const { return Has(kPicturesAndText) || (Has(kCertainText) && !uncertain); }
+
+private:
+    static constexpr uint32_t kPicturesAndText = 1;
+    static constexpr uint32_t kWordsOnly = 2;
+    static constexpr uint32_t kCertainText = 4;
+    static constexpr uint32_t kWholeWords = 8;
+
+    bool Has(uint32_t bit) const { return (m_bits & bit) != 0; }
+
+    uint32_t m_bits;
+};
+
+/// The stages of ProgressCallback.
+enum class Stage { Poll = -1, Opening = 0, BatchStart = 1, Preparing = 2, Recognizing = 3, Reading = 4, Finished = 5 };
+
+/// What the host has set.
+struct Options {
+    static constexpr int kNoPercent = -1;
+
+    /// Tells the host's callback, if there is one. False when the host cancels.
+    bool ReportStage(Stage stage, int percent = kNoPercent) const
+    {
+        return !m_progressFn || m_progressFn(m_progressCtx, static_cast<int>(stage), percent);
+    }
+
+    std::wstring m_languages;
+    ProgressCallback m_progressFn = nullptr;
+    void* m_progressCtx = nullptr;
+    SkewCallback m_skewFn = nullptr;
+    void* m_skewCtx = nullptr;
+    bool m_editableRtf = false;
+    bool m_correctSkew = true;
+    bool m_usePageParams = true;
+    bool m_logTiming = false;
+    ExtractMode m_extractMode{};
+    float m_pageParamLimit = 600.0f;
+    /// The wanted and the actual resolution of each page.
+    std::map<int32_t, std::pair<float, float>> m_pageParams;
+};
+
+} // namespace own

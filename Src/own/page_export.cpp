@@ -1,0 +1,198 @@
+#include "Src/own/failure_log.h"
+#include "Src/own/manager.h"
+#include "Src/own/page_image.h"
+#include "Src/own/paths.h"
+#include "Src/own/rectangles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace own {
+namespace {
+
+constexpr double kNegligible = 1e-6;
+/// The frame of each picture that stays in the background, so that no seam shows between the two.
+constexpr int kPictureOverlap = 5;
+
+void WriteClippedImage(const wchar_t* path, IImage* image, ColourType type, IImageModification* modification)
+{
+    if (!IsKnown(type))
+        return;
+    Require(image, L"pImage");
+    CHECK_HRESULT(ByColourType(type, L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, pImgModify)",
+                               L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, pImgModify)",
+                               L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, pImgModify)"),
+                  image->WriteToFile(platform::Bstr(path).Get(), BmpFormat(type), modification, nullptr));
+}
+
+InterfacePtr<IImage> TakeImageToClip(IImageDocument& imageDoc, ColourType type)
+{
+    InterfacePtr<IImage> image;
+    CHECK_HRESULT(ByColourType(type, L"m_pImageDoc->get_BlackWhiteImage(&pImage)",
+                               L"m_pImageDoc->get_GrayImage(&pImage)", L"m_pImageDoc->get_ColorImage(&pImage)"),
+                  (imageDoc.*ImageGetter(type))(&image));
+    return image;
+}
+
+/// Which of the saved images a page's parameters scale.
+struct Scaling {
+    bool pictures = true;
+    bool background = false;
+};
+
+/// Sets `scale` where the page's wanted and actual resolution call for it.
+Scaling ApplyPageParams(const Options& options, uint32_t page, double& scale)
+{
+    constexpr float kNoneWanted = -1.0f;
+    constexpr float kBackgroundResolution = 150.0f;
+
+    const auto found = options.m_pageParams.find(static_cast<int32_t>(page));
+    if (!options.m_usePageParams || found == options.m_pageParams.end())
+        return {};
+    const auto [wanted, actual] = found->second;
+    const float limit = options.m_pageParamLimit;
+    if (std::abs(actual) < kNegligible)
+        return {};
+
+    const bool isAutomatic = std::abs(wanted - kNoneWanted) < kNegligible;
+    if (!isAutomatic)
+        scale = (wanted > limit ? limit : wanted) / actual;
+    else if (actual > limit)
+        scale = limit / actual;
+    else if (actual > kBackgroundResolution)
+        scale = kBackgroundResolution / actual;
+    return {.pictures = !isAutomatic, .background = std::abs(scale) >= kNegligible};
+}
+
+/// Takes one page image apart into pictures and background.
+class PageImageWriter {
+public:
+    PageImageWriter(IImageDocument& imageDoc, uint32_t& colourType)
+        : m_imageDoc(imageDoc), m_type(ReadColourType(&imageDoc)), m_reportedType(colourType)
+    {}
+
+    /// Answers the pictures with their paths. A negligible scale is none.
+    std::vector<PictureInfo> SavePictures(std::vector<PictureInfo> pictures, const std::wstring& folder, double scale)
+    {
+        const auto image = TakeImage(&m_imageDoc, m_type);
+        const auto modification = Take(pEngine, &IEngine::CreateImageModification);
+        const auto region = Take(pEngine, &IEngine::CreateRegion);
+        // Without these, each picture's file would hold the whole page.
+        Require(modification && region, L"pImgModify or pRegion");
+        for (PictureInfo& picture : pictures) {
+            modification->clearClipRegions();
+            region->clearRects();
+            AddRect(region, picture.rect);
+            modification->AddClipRegion(region);
+            if (std::abs(scale) > kNegligible)
+                modification->setScale(scale);
+            picture.path = MakeUniqueTempPath(L".png", folder);
+            WriteImageFile(image, modification, picture.path.c_str(), true);
+        }
+        return pictures;
+    }
+
+    static InterfacePtr<IImageModification> MakeEraser(const std::vector<PictureInfo>& pictures)
+    {
+        const auto region = Take(pEngine, &IEngine::CreateRegion);
+        for (const PictureInfo& picture : pictures)
+            AddRect(region, Grown(picture.rect, -kPictureOverlap, -kPictureOverlap));
+        auto eraser = Take(pEngine, &IEngine::CreateImageModification);
+        Require(eraser, L"pEraseModify");
+        eraser->clearPaintRegions();
+        CHECK_HRESULT(L"pEraseModify->AddPaintRegion(pEraseRegion, 16777215)", eraser->AddPaintRegion(region, kWhite));
+        return eraser;
+    }
+
+    void SaveBackground(IImageModification* eraser, IImageModification* scaling, const wchar_t* path)
+    {
+        m_imageDoc.applyModification(eraser);
+        WriteImageFile(TakeImage(&m_imageDoc, m_type), scaling, path, false);
+    }
+
+private:
+    void WriteImageFile(IImage* image, IImageModification* modification, const wchar_t* path, bool bPng)
+    {
+        if (IsKnown(m_type)) {
+            Require(image, L"pImage");
+            const wchar_t* callText = ByColourType(
+                m_type, L"pImage->WriteToFile(wsFile, bPng ? IFF_PngBwPng : IFF_BmpBwUncompressed, pImgModify)",
+                L"pImage->WriteToFile(wsFile, bPng ? IFF_PngGrayPng : IFF_BmpGrayUncompressed, pImgModify)",
+                L"pImage->WriteToFile(wsFile, bPng ? IFF_PngColorPng : IFF_BmpColorUncompressed, pImgModify)");
+            const ImageFileFormat format = bPng ? PngFormat(m_type) : BmpFormat(m_type);
+            CHECK_HRESULT(callText, image->WriteToFile(platform::Bstr(path).Get(), format, modification, nullptr));
+        }
+        m_reportedType = static_cast<uint32_t>(m_type);
+    }
+
+    IImageDocument& m_imageDoc;
+    ColourType m_type;
+    uint32_t& m_reportedType;
+};
+
+} // namespace
+
+void FreMgr::ClipPageImage(const wchar_t* path, RECT* rect)
+{
+    if (!pEngine || !m_pImageDoc)
+        return;
+    Guarded([&] {
+        Require(path && rect, L"path or rect");
+        ColourType type = ColourType::Colour;
+        CHECK_HRESULT(L"m_pImageDoc->get_ImageColorType(&nType)", m_pImageDoc->get_ImageColorType(&type));
+        const auto image = TakeImageToClip(*m_pImageDoc, type);
+        NotePageImageSize(image, *this);
+
+        InterfacePtr<IImageModification> clip;
+        InterfacePtr<IRegion> region;
+        CHECK_HRESULT(L"pEngine->CreateImageModification(&pImgModify)", pEngine->CreateImageModification(&clip));
+        CHECK_HRESULT(L"pEngine->CreateRegion(&pRegion)", pEngine->CreateRegion(&region));
+        Require(clip && region, L"pImgModify or pRegion");
+
+        ConvertRectCoordinates(Take(m_pImageDoc, &IImageDocument::get_coordConverter), *rect, kToPageImage);
+        IntersectRect(*rect, PageImageRect());
+        CHECK_HRESULT(L"pRegion->AddRect(rc.left, rc.top, rc.right, rc.bottom)",
+                      region->AddRect(rect->left, rect->top, rect->right, rect->bottom));
+        CHECK_HRESULT(L"pImgModify->AddClipRegion(pRegion)", clip->AddClipRegion(region));
+        WriteClippedImage(path, image, type, clip);
+    });
+}
+
+void FreMgr::SavePageImages(uint32_t page, bool fromPages, uint32_t* colourType, double* scale,
+                            const wchar_t* backgroundPath)
+{
+    if (!HasDocument())
+        return;
+    Guarded([&] {
+        Require(colourType && scale && backgroundPath, L"colourType, scale or backgroundPath");
+        PageResult* result = FindPage(fromPages, page);
+        const auto imageDoc = fromPages ? StoredPageImage(result) : m_pImageDoc;
+
+        const auto backgroundScaling = Take(pEngine, &IEngine::CreateImageModification);
+        const Scaling scaling = ApplyPageParams(*this, page, *scale);
+        if (scaling.background)
+            Tell(backgroundScaling, &IImageModification::setScale, *scale);
+        if (!imageDoc)
+            return;
+
+        PageImageWriter writer(*imageDoc, *colourType);
+        auto pictures = writer.SavePictures(result->pictures, m_folder, scaling.pictures ? *scale : 0.0);
+        const auto eraser = PageImageWriter::MakeEraser(pictures);
+        result->pictures = std::move(pictures);
+        writer.SaveBackground(eraser, backgroundScaling, backgroundPath);
+    });
+}
+
+/// Null for no page, and for one whose image the engine document no longer holds.
+InterfacePtr<IImageDocument> FreMgr::StoredPageImage(const PageResult* page) const
+{
+    if (!page || !m_documentHoldsBatch)
+        return {};
+    const auto pages = Take(m_pFrDoc, &IDocument::get_Pages);
+    InterfacePtr<IPage> enginePage;
+    if (page->docIndex < Read(pages, &IFRPages::GetCount))
+        pages->get_Element(page->docIndex, &enginePage);
+    return Take(enginePage, &IPage::get_ImageDocument);
+}
+
+} // namespace own

@@ -1,0 +1,50 @@
+#pragma once
+
+// Opening a page image in the engine, and getting at it there.
+
+#include "Src/own/engine_calls.h"
+#include "Src/own/results.h"
+
+namespace own {
+
+inline constexpr LONG kSkewByAnyText = CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText;
+
+/// The skew setting of a batch, which leaves the resolution alone when it does not correct skew.
+void SetBatchSkewMode(IPrepareImageMode* mode, bool correctSkew);
+
+/// The engine's slope as degrees counter-clockwise.
+double SkewDegrees(double slope);
+double ReadSkewDegrees(IImageDocument* imageDoc);
+
+/// Colour unless the engine says otherwise.
+ColourType ReadColourType(IImageDocument* imageDoc);
+
+constexpr bool IsKnown(ColourType type)
+{
+    return type == ColourType::BlackWhite || type == ColourType::Gray || type == ColourType::Colour;
+}
+
+/// Null for a colour type that is not known.
+InterfacePtr<IImage> TakeImage(IImageDocument* imageDoc, ColourType type);
+
+/// For a known colour type.
+ImageFileFormat BmpFormat(ColourType type);
+ImageFileFormat PngFormat(ColourType type);
+
+/// Makes the image's size the page image size; 0 by 0 without an image.
+void NotePageImageSize(IImage* image, Results& results);
+
+/// Of three values for black-and-white, gray and colour, the one for `type`; the gray one for any other.
+template <class Value>
+Value ByColourType(ColourType type, Value blackWhite, Value gray, Value colour)
+{
+    return type == ColourType::BlackWhite ? blackWhite : type == ColourType::Colour ? colour : gray;
+}
+
+inline auto ImageGetter(ColourType type)
+{
+    return ByColourType(type, &IImageDocument::get_BlackWhiteImage, &IImageDocument::get_GrayImage,
+                        &IImageDocument::get_ColorImage);
+}
+
+} // namespace own

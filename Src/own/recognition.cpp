@@ -1,0 +1,204 @@
+#include "Src/own/document_events.h"
+#include "Src/own/failure_log.h"
+#include "Src/own/manager.h"
+#include "Src/own/page_image.h"
+#include "Src/own/page_reader.h"
+#include "Src/own/scope_exit.h"
+
+namespace own {
+namespace {
+
+ColourType getColorType(const ZQImage& image)
+{
+    const auto type = static_cast<ColourType>(image.format);
+    return IsKnown(type) ? type : ColourType::Colour;
+}
+
+/// Throws for a bitmap that the engine could not read without leaving the host's buffer.
+void RequireReadable(const ZQImage* image)
+{
+    Require(image, L"image");
+    Require(image->RawDataPtr, L"image->RawDataPtr");
+    if (image->pitch < MinimumPitch(getColorType(*image), image->w))
+        throw std::wstring(L"image->pitch is too small for the image's width");
+}
+
+HRESULT OpenBitmap(const ZQImage& image, IPrepareImageMode* mode, IImageDocument** imageDoc)
+{
+    return pEngine->OpenBitmapBits(getColorType(image), static_cast<LONG>(image.w), static_cast<LONG>(image.h),
+                                   static_cast<LONG>(image.pitch), 0, 0, reinterpret_cast<DWORD_PTR>(image.RawDataPtr),
+                                   mode, imageDoc);
+}
+
+InterfacePtr<IPrepareImageMode> MakeRecognitionMode(bool correctSkew)
+{
+    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
+    if (correctSkew)
+        Tell(mode, &IPrepareImageMode::put_CorrectSkewMode, kSkewByAnyText);
+    else
+        Tell(mode, &IPrepareImageMode::put_CorrectSkew, VARIANT_FALSE);
+    Tell(mode, &IPrepareImageMode::put_AutoOverwriteResolution, VARIANT_TRUE);
+    return mode;
+}
+
+/// The same mode, but a setting that the engine refuses is a failure.
+InterfacePtr<IPrepareImageMode> MakePreprocessingMode(bool correctSkew)
+{
+    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
+    Require(mode, L"pPrepareImgMode");
+    if (correctSkew)
+        CHECK_HRESULT(
+            L"pPrepareImgMode->put_CorrectSkewMode(CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText)",
+            mode->put_CorrectSkewMode(kSkewByAnyText));
+    else
+        CHECK_HRESULT(L"pPrepareImgMode->put_CorrectSkew(VARIANT_FALSE)", mode->put_CorrectSkew(VARIANT_FALSE));
+    CHECK_HRESULT(L"pPrepareImgMode->put_AutoOverwriteResolution(VARIANT_TRUE)",
+                  mode->put_AutoOverwriteResolution(VARIANT_TRUE));
+    return mode;
+}
+
+InterfacePtr<IPrepareImageMode> MakeMeasuringMode()
+{
+    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
+    Tell(mode, &IPrepareImageMode::put_CorrectSkewMode, kSkewByAnyText);
+    Tell(mode, &IPrepareImageMode::put_ReducedCopies, 0);
+    Tell(mode, &IPrepareImageMode::put_ColoursUnused, VARIANT_TRUE);
+    Tell(mode, &IPrepareImageMode::put_Effort, 1);
+    Tell(mode, &IPrepareImageMode::put_MeasureOnly, VARIANT_TRUE);
+    Tell(mode, &IPrepareImageMode::put_AutoOverwriteResolution, VARIANT_TRUE);
+    return mode;
+}
+
+void WritePreprocessedImage(IImageDocument* imageDoc, const wchar_t* path)
+{
+    const ColourType type = ReadColourType(imageDoc);
+    if (!IsKnown(type))
+        throw L"the engine reports the unknown colour type " + std::to_wstring(static_cast<LONG>(type));
+    const platform::Bstr wsFile(path);
+    const auto image = TakeImage(imageDoc, type);
+    Require(image, L"pImage");
+    CHECK_HRESULT(ByColourType(type, L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, nullptr)",
+                               L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, nullptr)",
+                               L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, nullptr)"),
+                  image->WriteToFile(wsFile.Get(), BmpFormat(type), nullptr, nullptr));
+}
+
+} // namespace
+
+/// A bad argument keeps the manager. Any other failure leaves the engine in a state that nobody knows, so it goes.
+template <class Recognition>
+bool FreMgr::RecognizeOrDestroy(const ZQImage* image, Recognition recognition)
+{
+    if (!CanReadPages() || !Guarded([&] { RequireReadable(image); }))
+        return false;
+    bool recognized = false;
+    if (!Guarded([&] { recognized = recognition(); }))
+        DestroyInstance();
+    return recognized;
+}
+
+bool FreMgr::RecognizePage(const ZQImage* image, uint32_t /*page*/, bool withSeparators)
+{
+    return RecognizeOrDestroy(image, [&] {
+        if (!ReportStage(Stage::Preparing))
+            return false;
+        ForgetLastPage();
+        if (!OpenPageImage(*image))
+            return false;
+        m_pFrDoc->AddImageDocument(m_pImageDoc);
+        m_current.angle = ReadSkewDegrees(m_pImageDoc);
+        return ProcessAndRead(withSeparators);
+    });
+}
+
+bool FreMgr::RecognizeImage(const ZQImage* image)
+{
+    return RecognizeOrDestroy(image, [&] {
+        ForgetLastPage();
+        m_busy = true;
+        const ScopeExit idle([this] { m_busy = false; });
+        if (!ReportStage(Stage::Preparing) || !OpenPageImage(*image))
+            return false;
+        m_current.angle = ReadSkewDegrees(m_pImageDoc);
+        m_pFrDoc->AddImageDocument(m_pImageDoc);
+        return ProcessAndRead(false);
+    });
+}
+
+void FreMgr::ForgetLastPage()
+{
+    ClearDocument();
+    m_current.words.clear();
+}
+
+bool FreMgr::OpenPageImage(const ZQImage& image)
+{
+    const auto mode = MakeRecognitionMode(m_correctSkew);
+    OpenBitmap(image, mode, &m_pImageDoc);
+    return m_pImageDoc != nullptr;
+}
+
+bool FreMgr::ProcessAndRead(bool withSeparators)
+{
+    const auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
+    ConfigurePageProcessingParams(pageParams);
+    m_pDocProcessParams->put_PageProcessingParams(pageParams);
+
+    if (!ReportStage(Stage::Preparing))
+        return false;
+    RunProcessWithEvents(*this, *this);
+    if (!ReportStage(Stage::Finished))
+        return false;
+    ReadCurrentPage(nullptr, withSeparators);
+    return true;
+}
+
+void FreMgr::ReadCurrentPage(IPage* page, bool withSeparators)
+{
+    ReadPageResult({*this, *this, *this}, page, withSeparators);
+    m_current.height = m_pageImageHeight;
+    m_current.width = m_pageImageWidth;
+}
+
+double FreMgr::DetectSkewAngle(const ZQImage* image)
+{
+    if (!pEngine)
+        return 0.0;
+    return Guarded(0.0, [&] {
+        RequireReadable(image);
+        InterfacePtr<IImageDocument> imageDoc;
+        CHECK_HRESULT(L"pEngine->OpenBitmapBits(getColorType(pZQImage), pZQImage->w, pZQImage->h, pZQImage->pitch, "
+                      L"0, 0, (DWORD_PTR)pZQImage->RawDataPtr, pPrepareImageMode,&pImageDoc)",
+                      OpenBitmap(*image, MakeMeasuringMode(), &imageDoc));
+        return imageDoc ? ReadSkewDegrees(imageDoc) : 0.0;
+    });
+}
+
+bool FreMgr::PreprocessImage(const ZQImage* image, const wchar_t* outPath)
+{
+    if (!HasDocument())
+        return false;
+    return Guarded(false, [&] {
+        RequireReadable(image);
+        Require(outPath, L"outPath");
+        InterfacePtr<IImageDocument> imageDoc;
+        CHECK_HRESULT(L"pEngine->OpenBitmapBits(getColorType(pImg), pImg->w, pImg->h, pImg->pitch, 0, 0, "
+                      L"(DWORD_PTR)pImg->RawDataPtr, pPrepareImgMode, &pImageDoc)",
+                      OpenBitmap(*image, MakePreprocessingMode(m_correctSkew), &imageDoc));
+        if (!imageDoc)
+            return false;
+        CHECK_HRESULT(L"m_pFrDoc->AddImageDocument(pImageDoc)", m_pFrDoc->AddImageDocument(imageDoc));
+
+        const auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
+        const auto preprocessing = Take(pageParams, &IPageProcessingParams::get_PagePreprocessingParams);
+        if (m_correctSkew)
+            Tell(preprocessing, &IPagePreprocessingParams::put_preprocessFlag, VARIANT_TRUE);
+        CHECK_HRESULT(L"m_pFrDoc->Preprocess(ptrPagepreProcessingParams)",
+                      m_pFrDoc->Preprocess(preprocessing, nullptr, nullptr, nullptr));
+
+        WritePreprocessedImage(imageDoc, outPath);
+        return true;
+    });
+}
+
+} // namespace own
