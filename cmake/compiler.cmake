@@ -25,6 +25,8 @@ if(QUILLORN_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLORN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUILLORN_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    # The instrumentation makes GCC see uninitialised values inside the standard library.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 if(WIN32)

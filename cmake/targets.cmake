@@ -22,6 +22,9 @@ function(quillorn_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS;PROPERTIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+    # Optimising a test further costs more time than it saves. At this level GCC 12 sees overruns inside std::string.
+    target_compile_options(${name} PRIVATE
+        -O1 "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread>")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_TEST_BIN_DIR})
     if(CMAKE_CROSSCOMPILING)
         # Starting a program under wine takes longer than most tests do.

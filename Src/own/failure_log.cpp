@@ -1,5 +1,6 @@
 #include "Src/own/failure_log.h"
 
+#include "Src/own/scope_exit.h"
 #include "engine_api/interface_ptr.h"
 #include "platform/bstr.h"
 #include "platform/com_error.h"
@@ -7,11 +8,12 @@
 #include "platform/paths.h"
 #include "platform/utf8.h"
 
+#include <atomic>
 #include <cwchar>
 #include <fstream>
 #include <iomanip>
-#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace own {
 namespace {
@@ -19,8 +21,9 @@ namespace {
 constexpr size_t kRuleLength = 83;
 constexpr size_t kMaxFailureText = 2047;
 
-/// The runtime's append is not atomic on every system.
-constinit std::mutex g_logMutex;
+/// The runtime's append is not atomic on every system. Unlike a mutex, this has no destructor, so it still serves the
+/// records that are written while the library unloads.
+constinit std::atomic_flag g_appending;
 
 std::wstring SystemMessage(HRESULT hr)
 {
@@ -84,7 +87,9 @@ try {
     if (path.empty())
         return;
     const std::string record = FormatRecord(message);
-    const std::lock_guard lock(g_logMutex);
+    while (g_appending.test_and_set())
+        std::this_thread::yield();
+    const ScopeExit unlock([] { g_appending.clear(); });
     std::ofstream(platform::NativePath(path), std::ios::app | std::ios::binary) << record;
 } catch (...) {
     // There is nowhere left to report it.

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-using namespace framework::core::ocr;
+using framework::core::ocr::PathOperator;
 
 class GlyphPass : public HostTest {
 protected:
@@ -47,8 +47,8 @@ TEST_F(GlyphPass, GivesEachCharacterItsOwnClosedOutlineInOrder)
     for (LONG j = 0; j < 25; ++j) {
         const Outline outline = OutlineOf(0, j);
         EXPECT_EQ(outline.box, LetterBox(kCharHeight - j));
-        EXPECT_EQ(outline.operators.front(), MoveTo);
-        EXPECT_EQ(outline.operators.back(), BezierTo | CloseFigure);
+        EXPECT_EQ(outline.operators.front(), PathOperator::MoveTo);
+        EXPECT_EQ(outline.operators.back(), PathOperator::BezierTo | PathOperator::CloseFigure);
     }
     EXPECT_THAT(script.CallsOf("returnBitmap"), SizeIs(25));
     EXPECT_THAT(script.CallsOf("closeHandle"), SizeIs(25));

@@ -26,7 +26,8 @@ test::AllocationFailure::Armed::~Armed()
     failure.m_happened = g_countdown.exchange(-1) < 0;
 }
 
-// The linker's --wrap option gives these their names.
+// The linker's --wrap option gives these their names, and wants them visible to the sanitizers' libraries.
+#pragma GCC visibility push(default)
 extern "C" {
 
 void* __real_malloc(size_t size);
@@ -49,6 +50,7 @@ void* __wrap_realloc(void* block, size_t size)
 }
 
 } // extern "C"
+#pragma GCC visibility pop
 
 // The sanitizers bring every form of these operators, so every form is replaced to keep them paired.
 

@@ -1,0 +1,27 @@
+# The installed tree can be moved: everything in it finds everything else by a relative path.
+
+include(CMakePackageConfigHelpers)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/QuillornOcr)
+set(header_dir ${CMAKE_INSTALL_INCLUDEDIR}/QuillornOcr)
+
+set(libraries QuillornOcr)
+if(TARGET QuillornPlatform)
+    list(APPEND libraries QuillornPlatform)
+    set_target_properties(QuillornOcr PROPERTIES INSTALL_RPATH $ORIGIN)
+endif()
+set_target_properties(QuillornOcr PROPERTIES EXPORT_NAME Ocr)
+install(TARGETS ${libraries} EXPORT QuillornOcr)
+
+if(TARGET FREngine)
+    set_target_properties(FREngine PROPERTIES INSTALL_RPATH $ORIGIN/..)
+    install(TARGETS FREngine DESTINATION ${CMAKE_INSTALL_LIBDIR}/qeltra)
+endif()
+
+install(FILES Src/fre_mgr.h DESTINATION ${header_dir}/Src)
+install(FILES image_interface/ocr_image.h DESTINATION ${header_dir}/image_interface)
+install(FILES platform/export.h platform/rect.h DESTINATION ${header_dir}/platform)
+
+install(EXPORT QuillornOcr NAMESPACE Quillorn:: FILE QuillornOcrConfig.cmake DESTINATION ${package_dir})
+write_basic_package_version_file(QuillornOcrConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/QuillornOcrConfigVersion.cmake DESTINATION ${package_dir})
