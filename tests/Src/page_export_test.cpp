@@ -55,7 +55,9 @@ TEST_F(PageExport, SavesEachPictureAndTheBackgroundWithoutThem)
     EXPECT_THAT(PaintedRects(), ElementsAre(RECT{105, 205, 295, 395}, RECT{505, 15, 595, 85}));
     EXPECT_EQ(colourType, 2u);
     EXPECT_NE(path, Manager().GetPicturePath(false, 0, 0));
-    EXPECT_TRUE(equivalent(platform::NativePath(path).parent_path(), std::filesystem::temp_directory_path()));
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    EXPECT_TRUE(path.starts_with(temp + std::wstring(L"ocrClipImg{")));
 }
 
 TEST_F(PageExport, ScalesByThePagesFirstParameters)

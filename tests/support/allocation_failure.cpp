@@ -14,6 +14,11 @@ bool ShouldFail()
     return g_countdown.load() >= 0 && g_countdown.fetch_sub(1) == 0;
 }
 
+bool ShouldFailInC()
+{
+    return !test::AllocationFailure::sparesC && ShouldFail();
+}
+
 } // namespace
 
 test::AllocationFailure::Armed::Armed(AllocationFailure& owner) : failure(owner)
@@ -36,17 +41,17 @@ void* __real_realloc(void* block, size_t size);
 
 void* __wrap_malloc(size_t size)
 {
-    return ShouldFail() ? nullptr : __real_malloc(size);
+    return ShouldFailInC() ? nullptr : __real_malloc(size);
 }
 
 void* __wrap_calloc(size_t count, size_t size)
 {
-    return ShouldFail() ? nullptr : __real_calloc(count, size);
+    return ShouldFailInC() ? nullptr : __real_calloc(count, size);
 }
 
 void* __wrap_realloc(void* block, size_t size)
 {
-    return ShouldFail() ? nullptr : __real_realloc(block, size);
+    return ShouldFailInC() ? nullptr : __real_realloc(block, size);
 }
 
 } // extern "C"
@@ -56,7 +61,7 @@ void* __wrap_realloc(void* block, size_t size)
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    return __wrap_malloc(size ? size : 1);
+    return ShouldFail() ? nullptr : __real_malloc(size ? size : 1);
 }
 
 void* operator new(size_t size)

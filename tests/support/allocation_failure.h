@@ -8,6 +8,10 @@ namespace test {
 /// and realloc in the code that is linked statically into the test program. Leaks are left to the address sanitizer.
 class AllocationFailure {
 public:
+    /// Lets only operator new fail. MinGW's threading runtime is linked statically, and ends the process when its own
+    /// malloc fails.
+    static inline bool sparesC = false;
+
     /// `index` counts the allocations made inside During, on any thread, from 0.
     explicit AllocationFailure(size_t index) : m_index(index) {}
 

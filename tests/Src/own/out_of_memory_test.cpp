@@ -23,6 +23,7 @@ TEST(OutOfMemory, ARecognitionWithOutlinesFailsCleanlyAtEveryAllocation)
         return manager->RecognizePage(&image, 0, true);
     };
 
+    AllocationFailure::sparesC = THREADS_ARE_STATIC;
     size_t refusals = 0;
     const size_t trials = ForEachAllocationFailure([&](AllocationFailure& failure) {
         const bool recognized = failure.During(recognize);
