@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 build_packages=(g++ cmake ninja-build pkgconf)
 engine_packages=(libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd libleptonica-dev libpoppler-cpp-dev
-    libgsf-1-dev libxlsxwriter-dev)
+    libgsf-1-dev)
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)

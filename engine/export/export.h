@@ -9,9 +9,9 @@
 
 namespace engine {
 
-/// A processed page, as the writers see it. The words of a paragraph are joined by ' ' within a line and by '\n' between
-/// lines, or by nothing in scripts without spaces. Hebrew words run from left to right, as engine_api/text.h says; all
-/// other text is in reading order.
+/// A processed page, as the writers see it. The words of a paragraph are joined by ' ' within a line and by '\n'
+/// between lines, or by nothing in scripts without spaces. Hebrew words run from left to right, as engine_api/text.h
+/// says; all other text is in reading order.
 struct ExportPage {
     /// The size of the page image, in pixels.
     int width = 0;
