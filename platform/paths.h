@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,12 @@ inline constexpr wchar_t kPathSeparator = std::filesystem::path::preferred_separ
 
 std::filesystem::path NativePath(std::wstring_view path);
 std::wstring WidePath(const std::filesystem::path& path);
+
+// Terminated paths as fopen takes them. These answer false when there is no such path or it does not fit the buffer.
+
+/// The file of the running program.
+bool GetProgramPath(std::span<char> buffer) noexcept;
+/// A name of the existing file `path` that does not depend on the current folder.
+bool GetAbsolutePath(const char* path, std::span<char> buffer) noexcept;
 
 } // namespace platform

@@ -8,6 +8,8 @@ namespace kit {
 struct HandleRecord;
 
 inline constexpr int kResourceSlotCount = 5;
+/// The most characters that are copied to a context's `baseFolder` or `packageName`.
+inline constexpr int kLongestContextText = 510;
 
 /// A place for one resource package. It owns both the handle and the path.
 struct ResourceSlot {
@@ -27,5 +29,19 @@ struct KitContext {
 
 /// `ctx`, or the process's default context for null.
 KitContext* KitContext_Get(KitContext* ctx);
+
+/// Makes `ctx`, or for null the kit's built-in record, the default, and answers it. The built-in record takes over the
+/// settings of a newly installed context, pointers to its two buffers included; each keeps its own slots.
+KitContext* KitContext_Install(KitContext* ctx);
+
+// These act on the default context for null.
+
+/// Sets `callerRowsFlag` to 0 or 1.
+void KitContext_SetFlag(int value, KitContext* ctx);
+char* KitContext_GetBaseFolder(KitContext* ctx);
+char* KitContext_GetPackageName(KitContext* ctx);
+/// Stores `folder`, with a backslash behind it unless it ends in a separator, and answers 1. Answers 0 for null, for a
+/// context without that buffer, and for an empty folder, which is stored.
+int KitContext_SetBaseFolder(const char* folder, KitContext* ctx);
 
 } // namespace kit

@@ -69,4 +69,10 @@ long File_Tell(HandleRecord* handle)
     return IsOpen(handle) ? Sys_FileTell(handle->file) : 0;
 }
 
+uint64_t FileLength(const FilePtr& file)
+{
+    const long length = File_Seek(file.get(), 0, SEEK_END) == 0 ? File_Tell(file.get()) : 0;
+    return length > 0 ? length : 0;
+}
+
 } // namespace kit

@@ -53,4 +53,7 @@ inline bool WriteAll(const FilePtr& file, const void* bytes, size_t size)
     return File_Write(bytes, 1, size, file.get()) == size;
 }
 
+/// The length in bytes, found by moving to the end; 0 for no file or when it cannot be told.
+uint64_t FileLength(const FilePtr& file);
+
 } // namespace kit

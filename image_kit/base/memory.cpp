@@ -71,6 +71,11 @@ void Mem_FreeWithContext(void* block, KitContext* /*ctx*/)
     Mem_Free(block);
 }
 
+void Mem_FreeNoContext(void* block)
+{
+    Mem_FreeWithContext(block, nullptr);
+}
+
 void Mem_FreeRef(void** ref)
 {
     if (!ref)

@@ -22,6 +22,7 @@ void* Mem_AllocFilled(size_t size, int value);
 void Mem_Free(void* block);
 void Mem_FreePlain(void* block);
 void Mem_FreeWithContext(void* block, KitContext* ctx);
+void Mem_FreeNoContext(void* block);
 /// Frees `*ref` and sets it to null.
 void Mem_FreeRef(void** ref);
 
