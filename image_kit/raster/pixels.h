@@ -77,6 +77,12 @@ auto WithPixels(const RasterImage& image, Walk&& walk)
     return walk(BytePixels{});
 }
 
+/// The kind that names the layout of the rows of `image`: Bits1, Rgb24, or Gray8 for one byte a pixel.
+inline RasterKind LayoutKind(const RasterImage& image)
+{
+    return WithPixels(image, [](auto pixels) { return pixels.kKind; });
+}
+
 /// Sets every pixel of `dest` to `map` of the same pixel of `source`, which is at least as large and may be `dest`.
 template <class From, class To, class Map>
 void MapPixels(const RasterImage& source, RasterImage& dest, Map map)

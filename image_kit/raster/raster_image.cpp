@@ -63,8 +63,7 @@ ImagePtr CreateImage(int64_t width, int64_t height, int kind, int fill, KitConte
 
 ImagePtr CreateImageLike(const RasterImage& model, int64_t width, int64_t height, int fill)
 {
-    const RasterKind kind = WithPixels(model, [](auto pixels) { return pixels.kKind; });
-    ImagePtr image = CreateImage(width, height, kind, fill, model.context);
+    ImagePtr image = CreateImage(width, height, LayoutKind(model), fill, model.context);
     if (image) {
         image->kind = model.kind;
         image->xResolution = model.xResolution;
