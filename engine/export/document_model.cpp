@@ -90,7 +90,9 @@ public:
 
     void Add(const BlockRecord& block)
     {
-        const bool isSideways = static_cast<LONG>(block.text.rotation) % 2 != 0 || block.text.kind == TextKind::Stacked;
+        const bool isSideways = block.text.rotation == Rotation::Clockwise ||
+                                block.text.rotation == Rotation::CounterClockwise ||
+                                block.text.kind == TextKind::Stacked;
         for (const ParagraphRecord& paragraph : block.text.paragraphs)
             Add(paragraph, isSideways);
         for (const BlockRecord& cell : block.cells)
