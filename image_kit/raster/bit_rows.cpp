@@ -78,4 +78,10 @@ void ClearSpareBits(uint8_t* bits, int width)
         bits[width / 8] &= kLeftMasks[width % 8 - 1];
 }
 
+void ClearLeadingBits(uint8_t* bits, int count)
+{
+    if (count != 0)
+        *bits &= static_cast<uint8_t>(~kLeftMasks[count - 1]);
+}
+
 } // namespace kit

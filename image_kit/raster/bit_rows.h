@@ -19,4 +19,7 @@ void CopyBits(const uint8_t* source, int x, int width, uint8_t* dest);
 /// Clears the bits of the last byte that lie beyond the last pixel.
 void ClearSpareBits(uint8_t* bits, int width);
 
+/// Clears the first `count` pixels, fewer than eight. For none, no byte is touched.
+void ClearLeadingBits(uint8_t* bits, int count);
+
 } // namespace kit

@@ -37,7 +37,9 @@ ImagePtr CopyWhole(const RasterImage& source)
     return copy;
 }
 
-ImagePtr CopyPart(const RasterImage& source, const KitRect& part)
+} // namespace
+
+ImagePtr DuplicatePart(const RasterImage& source, const KitRect& part)
 {
     ImagePtr copy = CreateImageLike(source, part.Width(), part.Height(), kNoFill);
     if (!copy)
@@ -58,8 +60,6 @@ ImagePtr CopyPart(const RasterImage& source, const KitRect& part)
     return copy;
 }
 
-} // namespace
-
 KitRect FitBoxToImage(const RasterImage& image, const KitRect& box)
 {
     const auto [left, right] = FitSpan(box.left, box.Width(), image.width);
@@ -72,7 +72,7 @@ RasterImage* RasterImage_Duplicate(const RasterImage* source, const KitRect* box
     if (!RowsFitKind(source) || !source->rows)
         return nullptr;
     if (box && box->left < box->right && box->top < box->bottom)
-        return CopyPart(*source, FitBoxToImage(*source, *box)).release();
+        return DuplicatePart(*source, FitBoxToImage(*source, *box)).release();
     return CopyWhole(*source).release();
 }
 

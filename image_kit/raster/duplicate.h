@@ -13,6 +13,9 @@ KitRect FitBoxToImage(const RasterImage& image, const KitRect& box);
 /// selects all. Null for a null source, one without rows or whose rows do not fit its kind, and when memory runs out.
 RasterImage* RasterImage_Duplicate(const RasterImage* source, const KitRect* box);
 
+/// The same for a box of any size that lies inside a source whose rows fit its kind.
+ImagePtr DuplicatePart(const RasterImage& source, const KitRect& part);
+
 /// Frees `*out`, which may be the source, stores a duplicate there and answers 1. Without one, 0 and `*out` stays.
 int RasterImage_ReplaceWithDuplicate(RasterImage** out, const RasterImage* source, const KitRect* box);
 

@@ -55,7 +55,7 @@ void RasterImage_CopyToBuffer(const RasterImage* image, const KitRect* box, uint
     const KitRect corners = box ? *box : MakeRect(0, 0, image->width - 1, image->height - 1);
     const auto [left, right] = OrderedWithin(corners.left, corners.right, image->width);
     const auto [top, bottom] = OrderedWithin(corners.top, corners.bottom, image->height);
-    const int pixelBytes = RasterImage_IsRgb24(image) ? RgbPixels::kBytes : 1;
+    const int pixelBytes = BytesPerPixel(*image);
     for (int y = top; y <= bottom; ++y)
         out = std::copy_n(image->rows[y] + left * pixelBytes, (right - left + 1) * pixelBytes, out);
 }

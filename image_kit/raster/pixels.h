@@ -66,6 +66,12 @@ struct RgbPixels {
     }
 };
 
+/// Of an image that is not Bits1.
+inline int BytesPerPixel(const RasterImage& image)
+{
+    return image.kind & Rgb24 ? RgbPixels::kBytes : 1;
+}
+
 /// Answers `walk(pixels)` with the accessor for the rows of `image`, whatever flags its kind carries.
 template <class Walk>
 auto WithPixels(const RasterImage& image, Walk&& walk)

@@ -2,6 +2,8 @@
 
 #include "image_kit/raster/raster_record.h"
 
+#include <initializer_list>
+
 // The kind and the flags of a record, which must not be null. A test answers the bit itself, so non-zero when set.
 
 namespace kit {
@@ -10,6 +12,22 @@ namespace kit {
 inline void SetKindByte(RasterImage* image, uint8_t value)
 {
     image->kind = static_cast<uint16_t>((image->kind & ~kKindByte) | value);
+}
+
+/// The one kind that the rows are read as, whatever other bits the kind word has; 0 for a record of no kind.
+inline RasterKind PlainKind(const RasterImage& image)
+{
+    for (const RasterKind kind : {Bits1, Rgb24, Gray8, Binary8}) {
+        if (image.kind & kind)
+            return kind;
+    }
+    return RasterKind{};
+}
+
+/// Whether every pixel is either ink or not.
+inline bool HoldsInk(const RasterImage& image)
+{
+    return PlainKind(image) == Bits1 || PlainKind(image) == Binary8;
 }
 
 inline void RasterImage_SetKindBits1(RasterImage* image)
