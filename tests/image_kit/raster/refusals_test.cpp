@@ -1,6 +1,9 @@
 #include "image_kit/raster/bit_reductions.h"
 #include "image_kit/raster/conversions.h"
+#include "image_kit/raster/crops.h"
 #include "image_kit/raster/duplicate.h"
+#include "image_kit/raster/gray_conversions.h"
+#include "image_kit/raster/side_by_side.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/kit_test.h"
 #include "tests/support/pictures.h"
@@ -32,6 +35,13 @@ const Operation kOperations[] = {
     {"Duplicate", Rgb24, [](RasterImage* image) { return RasterImage_Duplicate(image, nullptr); }},
     {"DuplicatePackedAsBytes", Bits1,
      [](RasterImage* image) { return RasterImage_DuplicatePackedAsBytes(image, &kBox); }},
+    {"RgbToGray", Rgb24, RasterImage_RgbToGray},
+    {"RgbToGrayMin", Rgb24, RasterImage_RgbToGrayMin},
+    {"RgbToGrayAverage", Rgb24, RasterImage_RgbToGrayAverage},
+    {"CropToBinary", Bits1, [](RasterImage* image) { return RasterImage_CropToBinary(image, &kBox, 1); }},
+    {"CropToGray", Rgb24, [](RasterImage* image) { return RasterImage_CropToGray(image, &kBox); }},
+    {"CropView", Gray8, [](RasterImage* image) { return RasterImage_CropView(image, &kBox, 1); }},
+    {"ComposeSideBySide", Gray8, [](RasterImage* image) { return RasterImage_ComposeSideBySide(image, image); }},
 };
 
 class RasterOperation : public KitTest, public testing::WithParamInterface<Operation> {};
