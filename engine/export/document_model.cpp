@@ -26,11 +26,6 @@ bool InRange(char32_t c, char32_t first, char32_t last)
     return c >= first && c <= last;
 }
 
-bool IsHebrew(char32_t c)
-{
-    return InRange(c, 0x0590, 0x05FF) || InRange(c, 0xFB1D, 0xFB4F);
-}
-
 bool IsRightToLeft(char32_t c)
 {
     return InRange(c, 0x0590, 0x08FF) || InRange(c, 0xFB1D, 0xFDFF) || InRange(c, 0xFE70, 0xFEFC);
@@ -54,8 +49,7 @@ std::wstring ReadableText(const WordRecord& word, const ParagraphRecord& paragra
     std::wstring text = word.text;
     std::erase_if(text, IsUnprintable);
     const auto first = static_cast<size_t>(word.firstPosition);
-    if (first < paragraph.characters.size() && paragraph.characters[first].language == kHebrew &&
-        std::ranges::any_of(text, IsHebrew))
+    if (first < paragraph.characters.size() && paragraph.characters[first].language == kHebrew)
         std::ranges::reverse(text);
     return text;
 }

@@ -132,6 +132,7 @@ TEST_P(EveryFormat, HoldsAnyTextWhateverTheLocale)
     }
     paragraphs.push_back(Typeset(L"\x02", 50, 400));
     paragraphs.push_back(Typeset(L"םולש 2024", 50, 500, 12, kHebrew));
+    paragraphs.back().characters[5].language = kEnglish;
     expected.emplace_back("שלום 2024");
     if (GetParam().extension.starts_with("xls"))
         expected.insert(expected.begin(), "[Page 1]");
