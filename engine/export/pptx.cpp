@@ -45,7 +45,8 @@ std::string ShapeTree(std::string_view shapes)
 
 std::string TextBox(const Paragraph& paragraph, int id)
 {
-    const std::string format = Concat(R"(<a:rPr sz=")", HundredthsOfPoint(paragraph.fontSize), R"("/>)");
+    const std::string format = Concat(R"(<a:rPr sz=")", HundredthsOfPoint(paragraph.fontSize),
+                                      R"("><a:latin typeface=")", kFontName, R"("/></a:rPr>)");
     std::string lines;
     for (const Line& line : paragraph.lines) {
         if (!lines.empty())
