@@ -3,7 +3,7 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 build_packages=(g++ cmake ninja-build pkgconf)
-engine_packages=(libtesseract-dev tesseract-ocr-eng tesseract-ocr-osd libleptonica-dev libpoppler-cpp-dev
+engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libpng-dev libjpeg-dev zlib1g-dev
     libgsf-1-dev)
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core

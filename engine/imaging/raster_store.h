@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/imaging/raster.h"
+
+#include <filesystem>
+
+namespace engine {
+
+/// Keeps images out of memory: compressed, in one file that has no name and so ends with this object or the process.
+class RasterStore {
+public:
+    struct Entry {
+        int64_t offset = 0;
+        size_t size = 0;
+        int width = 0;
+        int height = 0;
+        ColourType type = ColourType::Colour;
+    };
+
+    /// Throws when no file can be made in the folder.
+    explicit RasterStore(const std::filesystem::path& folder);
+    ~RasterStore();
+    RasterStore(const RasterStore&) = delete;
+    RasterStore& operator=(const RasterStore&) = delete;
+
+    Entry Put(const Raster& raster);
+    Raster Get(const Entry& entry) const;
+
+private:
+    int m_file = -1;
+    int64_t m_end = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/imaging/raster.h"
+#include "engine/objects/image_objects.h"
+
+namespace engine {
+
+struct Skew {
+    /// As IImageDocument::get_skewValue has it; 0 for a page without clear lines.
+    double slope = 0.0;
+    /// The lines run down the page, so it may be lying on its side.
+    bool linesAreVertical = false;
+};
+
+/// `mode` has the CorrectSkewMode bits.
+Skew MeasureSkew(const Raster& page, LONG mode);
+
+/// An image that was made by moving another's pixels.
+struct MovedRaster {
+    Raster raster;
+    AffineMap fromSource;
+};
+
+/// The page turned until its lines are level, on a ground that is large enough to lose nothing.
+MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour);
+
+/// The page set upright, given how it lies.
+MovedRaster SetUpright(const Raster& page, Rotation lying);
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/page_pipeline.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace engine {
+
+PagePipeline::~PagePipeline()
+{
+    for (const auto& job : m_jobs)
+        job->progress.isCancelled = true;
+}
+
+bool PagePipeline::IsFull() const
+{
+    // An A4 colour page and its recogniser take some 130 MB.
+    constexpr unsigned kMostPages = 8;
+    return m_jobs.size() >= std::clamp(std::thread::hardware_concurrency(), 1U, kMostPages);
+}
+
+void PagePipeline::Add(InterfacePtr<Page> page)
+{
+    auto job = std::make_unique<Job>();
+    job->page = std::move(page);
+    job->layout = std::async(std::launch::async, ProcessPage, std::ref(ImageOf(*job->page)), std::cref(m_settings),
+                             std::ref(job->progress));
+    m_jobs.push_back(std::move(job));
+}
+
+bool PagePipeline::WaitForOldest(std::chrono::milliseconds time) const
+{
+    return m_jobs.front()->layout.wait_for(time) == std::future_status::ready;
+}
+
+InterfacePtr<Page> PagePipeline::TakeOldest()
+{
+    const std::unique_ptr<Job> job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    job->page->layout = std::make_shared<LayoutRecord>(job->layout.get());
+    return job->page;
+}
+
+int PagePipeline::SumOfPercents() const
+{
+    int sum = 0;
+    for (const auto& job : m_jobs)
+        sum += job->progress.percent;
+    return sum;
+}
+
+} // namespace engine

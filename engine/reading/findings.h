@@ -1,0 +1,40 @@
+#pragma once
+
+// What the recogniser says of a page, before it is held against the pixels.
+
+#include "engine_api/text.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct FoundWord {
+    /// In reading order. A letter with its accents is one symbol.
+    std::vector<std::wstring> symbols;
+    RECT rect = {};
+    /// From 0 to 100.
+    LONG score = 0;
+    LONG baseline = 0;
+    /// From the descenders to the ascenders of its line, in pixels.
+    float lineHeight = 0;
+    LONG language = engine_api::kEnglish;
+    bool isRightToLeft = false;
+    bool startsLine = false;
+    bool startsParagraph = false;
+};
+
+struct FoundBlock {
+    enum class Kind { Text, Picture, Rule };
+
+    Kind kind = Kind::Text;
+    RECT rect = {};
+    engine_api::Rotation rotation = engine_api::Rotation::None;
+    bool isStacked = false;
+    std::vector<FoundWord> words = {};
+};
+
+/// In reading order.
+using Findings = std::vector<FoundBlock>;
+
+} // namespace engine

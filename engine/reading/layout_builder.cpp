@@ -1,0 +1,180 @@
+#include "engine/reading/layout_builder.h"
+
+#include "engine/imaging/tones.h"
+#include "engine/objects/region.h"
+#include "engine/reading/character_boxes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kPointsPerInch = 72;
+/// How far the ink of a word or rule may lie outside the rectangle that the recogniser gives it.
+constexpr int kSearchMargin = 2;
+/// Takes in a letter's soft edge, which would stay behind when the letter is painted out. It also gives the rectangle
+/// of a solid letter some ground, by which the library tells light ink from dark.
+constexpr int kCharacterMargin = 1;
+/// Grounds that differ by more than this in a channel are not the same paper under another light.
+constexpr int kGroundTolerance = 48;
+
+struct FittedWord {
+    std::wstring text;
+    std::vector<CharRecord> characters;
+    RECT rect = {};
+    COLORREF ground = kWhite;
+    bool isLightOnDark = false;
+};
+
+bool IsSameGround(COLORREF a, COLORREF b)
+{
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<BYTE>(a >> shift) - static_cast<BYTE>(b >> shift)) <= kGroundTolerance;
+    });
+}
+
+bool IsWrittenWithoutSpaces(wchar_t c)
+{
+    // Ideographs with their punctuation and the kana, and the full-width forms.
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF9F);
+}
+
+void AppendWord(ParagraphRecord& paragraph, FittedWord word, bool startsLine)
+{
+    if (!paragraph.text.empty() &&
+        (startsLine || !IsWrittenWithoutSpaces(paragraph.text.back()) || !IsWrittenWithoutSpaces(word.text.front()))) {
+        // The library cuts a word where the size changes, and counts the blank to the word before it.
+        const CharRecord& previous = paragraph.characters.back();
+        CharRecord blank{.baseline = previous.baseline, .language = previous.language, .fontSize = previous.fontSize};
+        paragraph.text += startsLine ? L'\n' : L' ';
+        paragraph.characters.push_back(std::move(blank));
+    }
+    paragraph.words.push_back({word.text, static_cast<LONG>(paragraph.text.size()), word.rect});
+    paragraph.text += word.text;
+    std::ranges::move(word.characters, std::back_inserter(paragraph.characters));
+}
+
+class LayoutBuilder {
+public:
+    LayoutBuilder(Raster page, const Raster& pageInk, int dpi)
+        : m_page(std::move(page)), m_dpi(dpi), m_result{{}, Raster(pixCopy(nullptr, pageInk))}
+    {}
+
+    PageLayout Build(const Findings& findings) &&
+    {
+        for (const FoundBlock& block : findings) {
+            const RECT rect = Intersection(block.rect, m_page.Bounds());
+            if (block.kind == FoundBlock::Kind::Text)
+                AddText(block);
+            else if (block.kind == FoundBlock::Kind::Rule)
+                AddRule(rect);
+            else if (!IsEmpty(rect))
+                m_result.layout.blocks.push_back({BlockType::Picture, rect});
+        }
+        return std::move(m_result);
+    }
+
+private:
+    /// A block has one polarity and a paragraph one ground, so where either changes a new one begins.
+    void AddText(const FoundBlock& found)
+    {
+        BlockRecord* block = nullptr;
+        for (const FoundWord& foundWord : found.words) {
+            if (IsEmpty(Intersection(foundWord.rect, m_page.Bounds())))
+                continue;
+            FittedWord word = Fit(foundWord, found);
+            if (!block || block->text.isInverted != word.isLightOnDark) {
+                block = &m_result.layout.blocks.emplace_back();
+                block->text = {
+                    {}, word.isLightOnDark, found.isStacked ? TextKind::Stacked : TextKind::Lines, found.rotation};
+            }
+            auto& paragraphs = block->text.paragraphs;
+            if (paragraphs.empty() || foundWord.startsParagraph ||
+                !IsSameGround(paragraphs.back().background, word.ground))
+                paragraphs.push_back({.background = word.ground});
+            block->rect = Union(block->rect, word.rect);
+            AppendWord(paragraphs.back(), std::move(word), foundWord.startsLine);
+        }
+    }
+
+    FittedWord Fit(const FoundWord& found, const FoundBlock& block)
+    {
+        const RECT window = Intersection(Grown(found.rect, kSearchMargin), m_page.Bounds());
+        FittedWord word;
+        word.ground = GroundColour(m_page, found.rect);
+        const Patch patch = SeparateInk(m_page, window, word.ground);
+        word.isLightOnDark = patch.isLightOnDark;
+        pixRasterop(m_result.ink, window.left, window.top, patch.ink.Width(), patch.ink.Height(), PIX_SRC, patch.ink, 0,
+                    0);
+
+        const std::vector<RECT> boxes = BoxesInReadingOrder(patch.ink, found, block);
+        // The library reverses whatever is marked as Hebrew, so numbers among Hebrew words must not be.
+        const LONG language = found.language == kHebrew && !found.isRightToLeft ? kEnglish : found.language;
+        const auto points =
+            static_cast<LONG>(std::lround(found.lineHeight * kPointsPerInch / static_cast<float>(m_dpi)));
+        for (size_t index = 0; index < boxes.size(); ++index) {
+            const RECT box = Grown(Moved(boxes[index], window.left, window.top), kCharacterMargin);
+            const RECT rect = Intersection(box, window);
+            word.rect = Union(word.rect, rect);
+            word.text += found.symbols[index];
+            for (const wchar_t c : found.symbols[index])
+                word.characters.push_back({.rect = rect,
+                                           .baseline = found.baseline,
+                                           .variants = {{std::wstring(1, c), found.score}},
+                                           .language = language,
+                                           .fontSize = std::max<LONG>(points, 1) * kTwipsPerPoint});
+        }
+        if (language == kHebrew) {
+            std::ranges::reverse(word.text);
+            std::ranges::reverse(word.characters);
+        }
+        return word;
+    }
+
+    static std::vector<RECT> BoxesInReadingOrder(const Raster& ink, const FoundWord& word, const FoundBlock& block)
+    {
+        const bool runsUp = block.rotation == Rotation::CounterClockwise;
+        const bool isVertical = block.isStacked || runsUp || block.rotation == Rotation::Clockwise;
+        if (word.isRightToLeft == (runsUp || block.rotation == Rotation::UpsideDown))
+            return FitCharacterBoxes(ink, word.symbols, isVertical);
+        std::vector<RECT> boxes =
+            FitCharacterBoxes(ink, std::vector(word.symbols.rbegin(), word.symbols.rend()), isVertical);
+        std::ranges::reverse(boxes);
+        return boxes;
+    }
+
+    void AddRule(const RECT& found)
+    {
+        const RECT rect = InkBounds(m_result.ink, Grown(found, kSearchMargin));
+        if (IsEmpty(rect))
+            return;
+        const LONG width = rect.right - rect.left;
+        const LONG height = rect.bottom - rect.top;
+        const LONG middleX = rect.left + width / 2;
+        const LONG middleY = rect.top + height / 2;
+        const RECT ends = width >= height ? RECT{rect.left, middleY, rect.right, middleY}
+                                          : RECT{middleX, rect.top, middleX, rect.bottom};
+        // The rectangle of a rule that is not quite level is thicker than the rule.
+        l_int32 area = 0;
+        pixCountPixels(m_result.ink.Clipped(rect), &area, nullptr);
+        const LONG length = std::max(width, height);
+        const LONG thickness = std::max<LONG>((area + length / 2) / length, 1);
+        m_result.layout.separatorBlocks.push_back(
+            {.type = BlockType::Separator, .rect = rect, .separators = {{ends, thickness}}});
+    }
+
+    Raster m_page;
+    int m_dpi;
+    PageLayout m_result;
+};
+
+} // namespace
+
+PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& pageInk, int dpi)
+{
+    return LayoutBuilder(page, pageInk, dpi).Build(findings);
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/imaging/raster.h"
+#include "engine/objects/layout_records.h"
+#include "engine/reading/findings.h"
+
+namespace engine {
+
+struct PageLayout {
+    LayoutRecord layout;
+    /// The page in black and white, with every word black on white whatever its colours.
+    Raster ink;
+};
+
+/// Holds the findings against the page's pixels, for the characters' rectangles, the grounds and the rules' sizes.
+/// `pageInk` is InkOf(page).
+PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& pageInk, int dpi);
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/reading/page_reading.h"
+
+#include "engine/imaging/tones.h"
+#include "engine/reading/layout_builder.h"
+#include "engine/reading/orientation.h"
+#include "engine/reading/recogniser_pool.h"
+
+namespace engine {
+namespace {
+
+/// A page image as the recogniser wants it: without colours, and dark on light.
+struct Legible {
+    explicit Legible(const Raster& page)
+        : tones(page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page),
+          ink(Converted(tones, ColourType::BlackWhite))
+    {
+        if (IsMostlyBlack(ink)) {
+            tones = Raster(pixInvert(nullptr, tones));
+            ink = Raster(pixInvert(nullptr, ink));
+        }
+    }
+
+    Raster tones;
+    Raster ink;
+};
+
+class PageReader {
+public:
+    PageReader(ImageDocument& image, const PageSettings& settings, ReadingProgress& progress)
+        : m_image(image), m_progress(progress), m_mayTurn(settings.setUpright && image.CanBeSetUpright()),
+          m_page(image.Pixels()), m_recogniser(BorrowRecogniser(ParseLanguages(settings.languages)))
+    {}
+
+    /// Tries only once; true when it turned the page.
+    bool SetUpright()
+    {
+        if (!std::exchange(m_mayTurn, false))
+            return false;
+        const Rotation lying = DetectRotation(*m_recogniser, m_page.ink, m_image.Dpi(), m_progress);
+        if (lying == Rotation::None)
+            return false;
+        m_image.SetUpright(lying);
+        m_page = Legible(m_image.Pixels());
+        return true;
+    }
+
+    LayoutRecord Read()
+    {
+        // Most pages are upright, and should not wait for the proof of it.
+        if (m_image.MeasuredSkew().linesAreVertical)
+            SetUpright();
+        Findings findings = Recognise();
+        if (!LooksUpright(findings) && SetUpright())
+            findings = Recognise();
+
+        PageLayout result = BuildLayout(findings, m_image.Pixels(), m_page.ink, m_image.Dpi());
+        m_image.SetInk(std::move(result.ink));
+        return std::move(result.layout);
+    }
+
+private:
+    Findings Recognise()
+    {
+        l_int32 isBlank = 0;
+        pixZero(m_page.ink, &isBlank);
+        return isBlank ? Findings{} : m_recogniser->ReadPage(m_page.tones, m_image.Dpi(), m_progress);
+    }
+
+    ImageDocument& m_image;
+    ReadingProgress& m_progress;
+    bool m_mayTurn;
+    Legible m_page;
+    BorrowedRecogniser m_recogniser;
+};
+
+} // namespace
+
+void PreprocessPage(ImageDocument& image, const PageSettings& settings, ReadingProgress& progress)
+{
+    if (settings.setUpright && image.CanBeSetUpright())
+        PageReader(image, settings, progress).SetUpright();
+}
+
+LayoutRecord ProcessPage(ImageDocument& image, const PageSettings& settings, ReadingProgress& progress)
+{
+    return PageReader(image, settings, progress).Read();
+}
+
+} // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/reading/recogniser.h"
+
+#include "platform/utf8.h"
+
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <cmath>
+#include <dlfcn.h>
+
+namespace engine {
+namespace {
+
+using namespace tesseract;
+
+/// Tesseract's OpenMP threads cost more than they gain. The setting belongs to the calling thread, and is looked up
+/// rather than linked because Tesseract may be built with any OpenMP runtime, or with none.
+void KeepWorkOnThisThread()
+{
+    if (void* setMaxActiveLevels = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))
+        reinterpret_cast<void (*)(int)>(setMaxActiveLevels)(0);
+}
+
+RECT RectOf(const PageIterator& position, PageIteratorLevel level)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    position.BoundingBox(level, &left, &top, &right, &bottom);
+    return {left, top, right, bottom};
+}
+
+std::wstring SymbolAt(const ResultIterator& position)
+{
+    constexpr std::wstring_view kBlanksAndDirectionMarks = L" \n\u200E\u200F";
+    const std::unique_ptr<char[]> text(position.GetUTF8Text(RIL_SYMBOL));
+    std::wstring symbol = platform::FromUtf8(text ? text.get() : "");
+    std::erase_if(symbol, [&](wchar_t c) { return kBlanksAndDirectionMarks.find(c) != std::wstring_view::npos; });
+    return symbol;
+}
+
+/// Moves the position on to the next word; false at the end of the page.
+bool ReadWord(ResultIterator& position, FoundBlock& block)
+{
+    FoundWord word;
+    word.rect = RectOf(position, RIL_WORD);
+    word.score = static_cast<LONG>(std::lround(position.Confidence(RIL_WORD)));
+    word.isRightToLeft = position.WordDirection() == DIR_RIGHT_TO_LEFT;
+    word.startsLine = position.IsAtBeginningOf(RIL_TEXTLINE);
+    word.startsParagraph = position.IsAtBeginningOf(RIL_PARA);
+    if (const char* code = position.WordRecognitionLanguage())
+        word.language = LanguageIdOf(code);
+
+    float descenders = 0, ascenders = 0;
+    position.RowAttributes(&word.lineHeight, &descenders, &ascenders);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    position.Baseline(RIL_WORD, &x1, &y1, &x2, &y2);
+    const bool isSideways = block.rotation == Rotation::Clockwise || block.rotation == Rotation::CounterClockwise;
+    word.baseline = isSideways ? (x1 + x2) / 2 : (y1 + y2) / 2;
+
+    bool goesOn = true;
+    do {
+        if (std::wstring symbol = SymbolAt(position); !symbol.empty())
+            word.symbols.push_back(std::move(symbol));
+        goesOn = position.Next(RIL_SYMBOL);
+    } while (goesOn && !position.IsAtBeginningOf(RIL_WORD));
+
+    if (!word.symbols.empty())
+        block.words.push_back(std::move(word));
+    return goesOn;
+}
+
+FoundBlock ReadTextBlock(ResultIterator position)
+{
+    Orientation orientation{};
+    WritingDirection direction{};
+    TextlineOrder order{};
+    float skew = 0;
+    position.Orientation(&orientation, &direction, &order, &skew);
+    constexpr Rotation kRotations[] = {Rotation::None, Rotation::Clockwise, Rotation::UpsideDown,
+                                       Rotation::CounterClockwise};
+
+    FoundBlock block{FoundBlock::Kind::Text, RectOf(position, RIL_BLOCK), kRotations[orientation]};
+    block.isStacked = direction == WRITING_DIRECTION_TOP_TO_BOTTOM && orientation == ORIENTATION_PAGE_UP;
+    while (ReadWord(position, block) && !position.IsAtBeginningOf(RIL_BLOCK)) {
+    }
+    return block;
+}
+
+Findings CollectFindings(ResultIterator& position)
+{
+    Findings findings;
+    for (bool goesOn = !position.Empty(RIL_BLOCK); goesOn; goesOn = position.Next(RIL_BLOCK)) {
+        const PolyBlockType type = position.BlockType();
+        if (PTIsImageType(type))
+            findings.push_back({FoundBlock::Kind::Picture, RectOf(position, RIL_BLOCK)});
+        else if (PTIsLineType(type))
+            findings.push_back({FoundBlock::Kind::Rule, RectOf(position, RIL_BLOCK)});
+        else if (!position.Empty(RIL_WORD))
+            findings.push_back(ReadTextBlock(position));
+    }
+    return findings;
+}
+
+Findings Read(TessBaseAPI& api, PageSegMode mode, const Raster& image, int dpi, ReadingProgress& progress)
+{
+    progress.ThrowIfCancelled();
+    KeepWorkOnThisThread();
+
+    ETEXT_DESC monitor;
+    monitor.cancel_this = &progress;
+    monitor.cancel = [](void* watched, int) { return static_cast<ReadingProgress*>(watched)->isCancelled.load(); };
+    if (mode == PSM_AUTO)
+        monitor.progress_callback2 = [](ETEXT_DESC* self, int, int, int, int) {
+            static_cast<ReadingProgress*>(self->cancel_this)->percent = self->progress;
+            return true;
+        };
+
+    const auto clear = [](TessBaseAPI* used) { used->Clear(); };
+    const std::unique_ptr<TessBaseAPI, decltype(clear)> freesThePage(&api);
+    api.SetPageSegMode(mode);
+    api.SetImage(image);
+    api.SetSourceResolution(dpi);
+    const bool failed = api.Recognize(&monitor) != 0;
+    progress.ThrowIfCancelled();
+    if (failed)
+        throw ComError{E_FAIL, L"The recogniser could not read the page."};
+    const std::unique_ptr<ResultIterator> position(api.GetIterator());
+    return position ? CollectFindings(*position) : Findings{};
+}
+
+} // namespace
+
+void ReadingProgress::ThrowIfCancelled() const
+{
+    if (isCancelled)
+        throw ComError{E_ABORT, L"The processing was cancelled."};
+}
+
+Recogniser::Recogniser(Languages languages) : m_languages(std::move(languages)), m_api(std::make_unique<TessBaseAPI>())
+{
+    std::string codes;
+    for (const Language& language : m_languages)
+        codes.append(codes.empty() ? "" : "+").append(language.code);
+
+    // Tesseract is content when it finds any one of the languages.
+    std::vector<std::string> loaded;
+    if (m_api->Init(nullptr, codes.c_str(), OEM_LSTM_ONLY) == 0)
+        m_api->GetLoadedLanguagesAsVector(&loaded);
+    for (const Language& language : m_languages)
+        if (std::ranges::count(loaded, language.code) == 0)
+            throw ComError{E_FAIL, L"The language \"" + std::wstring(language.name) +
+                                       L"\" is not installed: Tesseract lacks " + platform::FromUtf8(language.code) +
+                                       L".traineddata."};
+}
+
+Recogniser::~Recogniser() = default;
+
+Findings Recogniser::ReadPage(const Raster& page, int dpi, ReadingProgress& progress)
+{
+    return Read(*m_api, PSM_AUTO, page, dpi, progress);
+}
+
+Findings Recogniser::ReadLines(const Raster& sample, int dpi, ReadingProgress& progress)
+{
+    return Read(*m_api, PSM_SINGLE_BLOCK, sample, dpi, progress);
+}
+
+void SilenceRecognisers()
+{
+    TessBaseAPI().SetVariable("debug_file", "/dev/null");
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/sources/pdf_file.h"
+
+#include "engine/imaging/bitmap_rows.h"
+#include "platform/utf8.h"
+
+#include <poppler-document.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Pdf = std::unique_ptr<poppler::document>;
+
+/// The resolution wanted, or as much of it as keeps a poster's image no larger than an A2 page's at 300 dpi.
+int ResolutionThatFits(const poppler::rectf& page, int wanted)
+{
+    constexpr double kPointsPerInch = 72;
+    constexpr double kMostPixels = 36e6;
+    const double width = std::abs(page.width()) / kPointsPerInch;
+    const double height = std::abs(page.height()) / kPointsPerInch;
+    const double most = std::min(std::sqrt(kMostPixels / (width * height)), kMaxRasterSide / std::max(width, height));
+    if (!(most >= 1))
+        throw ComError{E_FAIL, L"A page of the PDF file has an impossible size."};
+    return static_cast<int>(std::min<double>(wanted, most));
+}
+
+class PdfFile final : public SourceFile {
+public:
+    explicit PdfFile(Pdf pdf) : m_pdf(std::move(pdf)) {}
+
+    int PageCount() const override { return m_pdf->pages(); }
+
+    SourceImage ReadPage(int index, const PrepareSettings& settings) override
+    {
+        const std::unique_ptr<poppler::page> page(m_pdf->create_page(index));
+        const int dpi = page ? ResolutionThatFits(page->page_rect(), ResolutionFor(settings, 0)) : kDefaultDpi;
+
+        // Pages of files are only read for their text, which needs no colours.
+        poppler::page_renderer renderer;
+        renderer.set_image_format(poppler::image::format_gray8);
+        renderer.set_render_hints(poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
+        const poppler::image image = renderer.render_page(page.get(), dpi, dpi);
+        if (!image.is_valid())
+            throw ComError{E_FAIL, L"The PDF file's page with the index " + std::to_wstring(index) + L" is damaged."};
+        const auto* rows = reinterpret_cast<const uint8_t*>(image.const_data());
+        return {RasterFromRows(ColourType::Gray, image.width(), image.height(), image.bytes_per_row(), rows), dpi};
+    }
+
+private:
+    Pdf m_pdf;
+};
+
+Pdf Load(const std::filesystem::path& path, const std::string& password)
+{
+    Pdf pdf(poppler::document::load_from_file(path, password, password));
+    if (!pdf || (!pdf->is_locked() && pdf->pages() < 1))
+        throw ComError{E_FAIL, L"The PDF file is damaged."};
+    return pdf;
+}
+
+} // namespace
+
+std::unique_ptr<SourceFile> OpenPdfFile(const std::filesystem::path& path, const std::wstring& password)
+{
+    // The newer ciphers take a password as UTF-8, the older ones as Latin-1; and many a file needs none.
+    std::string latin1(password.size(), '\0');
+    std::ranges::transform(password, latin1.begin(), [](wchar_t c) { return static_cast<char>(c); });
+    for (const std::string& attempt : {platform::ToUtf8(password), latin1, std::string()})
+        if (Pdf pdf = Load(path, attempt); !pdf->is_locked())
+            return std::make_unique<PdfFile>(std::move(pdf));
+    throw ComError{E_ACCESSDENIED,
+                   password.empty() ? L"The PDF file needs a password." : L"The password of the PDF file is wrong."};
+}
+
+void SilencePdfReader()
+{
+    poppler::set_debug_error_function([](const std::string&, void*) {}, nullptr);
+}
+
+} // namespace engine
