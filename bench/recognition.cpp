@@ -1,0 +1,112 @@
+// Recognition of A4 pages through getInstance, against the tesseract command.
+
+#include "bench/ratios.h"
+#include "tests/engine/canvas.h"
+#include "tests/support/files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace test;
+
+constexpr int kBatchPages = 16;
+constexpr int kLongBatchPages = 64;
+constexpr uint32_t kWordsOnly = 2;
+constexpr uint32_t kWithOutlines = 1;
+
+void Require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "%s failed\n", what);
+        std::exit(1);
+    }
+}
+
+Canvas A4Page(int number)
+{
+    return Canvas(RenderPage(SampleProse(900, number + 1)).image);
+}
+
+/// Dumps for us and PNG files for the command, of the same colour pages.
+class Pages {
+public:
+    Pages()
+    {
+        std::string list;
+        for (int number = 0; number < kBatchPages; ++number) {
+            const Canvas page = A4Page(number);
+            page.Bitmap().WriteDump(Dump(number));
+            const std::string png = m_folder / (std::to_string(number) + ".png");
+            Require(pixWrite(png.c_str(), page.ToPix(PixelFormat::Colour).get(), IFF_PNG) == 0, "Writing a page");
+            list += png + "\n";
+        }
+        WriteFile(m_folder / "all.list", list);
+    }
+
+    void RunCommand(const char* input) const
+    {
+        const std::string command = "tesseract '" + (m_folder / input).string() + "' - >/dev/null 2>&1";
+        Require(std::system(command.c_str()) == 0, "The tesseract command");
+    }
+
+    /// Like the command, this starts from nothing each time; and so does the next.
+    void RecogniseFirst(uint32_t mode) const
+    {
+        const ZQImage image = m_first.Image();
+        vek::IFreMgr* ocr = getInstance();
+        ocr->SetExtractMode(mode);
+        Require(ocr->RecognizePage(&image, 0, false) && ocr->GetWordCount() > 0, "RecognizePage");
+        ocr->DestroyInstance();
+    }
+
+    void RecogniseAll(int count) const
+    {
+        vek::IFreMgr* ocr = getInstance();
+        Require(ocr->RecognizeFolder((m_folder / "").wstring(), count, 0, false) && ocr->SelectPage(count - 1),
+                "RecognizeFolder");
+        ocr->DestroyInstance();
+    }
+
+    void Lengthen(int count) const
+    {
+        for (int number = kBatchPages; number < count; ++number)
+            std::filesystem::create_hard_link(Dump(number % kBatchPages), Dump(number));
+    }
+
+private:
+    std::filesystem::path Dump(int number) const { return m_folder / (std::to_string(number) + ".txt"); }
+
+    TempFolder m_folder;
+    HostBitmap m_first = A4Page(0).Bitmap();
+};
+
+void PrintPeakMemory(int pages)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak memory after a batch of %d pages: %ld MB\n", pages, usage.ru_maxrss / 1024);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Pages pages;
+    const auto wordsOnly = [&] { pages.RecogniseFirst(kWordsOnly); };
+    const std::vector<bench::Comparison> comparisons = {
+        {"one page", wordsOnly, [&] { pages.RunCommand("0.png"); }},
+        {"one page with outlines, against ours without", [&] { pages.RecogniseFirst(kWithOutlines); }, wordsOnly},
+        {"a batch of 16 pages", [&] { pages.RecogniseAll(kBatchPages); }, [&] { pages.RunCommand("all.list"); }},
+    };
+    if (const int failure = bench::RunComparisons(argc, argv, "Recognition against tesseract", comparisons, 2))
+        return failure;
+
+    PrintPeakMemory(kBatchPages);
+    pages.Lengthen(kLongBatchPages);
+    pages.RecogniseAll(kLongBatchPages);
+    PrintPeakMemory(kLongBatchPages);
+    return 0;
+}
