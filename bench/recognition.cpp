@@ -3,6 +3,7 @@
 #include "bench/ratios.h"
 #include "tests/engine/canvas.h"
 #include "tests/support/files.h"
+#include "tests/support/programs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,8 +49,7 @@ public:
 
     void RunCommand(const char* input) const
     {
-        const std::string command = "tesseract '" + (m_folder / input).string() + "' - >/dev/null 2>&1";
-        Require(std::system(command.c_str()) == 0, "The tesseract command");
+        Require(RunProgram({"/usr/bin/env", "tesseract", m_folder / input, "-"}).exitCode == 0, "The tesseract command");
     }
 
     /// Like the command, this starts from nothing each time; and so does the next.

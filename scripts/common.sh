@@ -3,11 +3,11 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 build_packages=(g++ cmake ninja-build pkgconf)
-engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libpng-dev libjpeg-dev zlib1g-dev
-    libgsf-1-dev)
+engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libgsf-1-dev
+    libpng-dev libjpeg-dev libtiff-dev zlib1g-dev)
 example_packages=(libstb-dev)
-test_packages=(qpdf libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
-    python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
+    python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
 clang_packages=(clang libclang-rt-14-dev)
 

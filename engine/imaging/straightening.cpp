@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-/// Less than this harms neither the reading nor the look of a page, whereas turning it blurs it.
-constexpr double kLeastCorrection = 0.1 * kRadiansPerDegree;
 
 struct Lines {
     float degrees = 0;
@@ -34,7 +32,14 @@ Lines FindHorizontalLines(const Raster& ink)
     const bool failed = pixFindSkewSweepAndSearchScorePivot(ink, &lines.degrees, &confidence, &lines.score,
                                                             kSweepReduction, kSearchReduction, 0, kSweepRange,
                                                             kSweepStep, kPrecision, L_SHEAR_ABOUT_CENTER);
-    return failed || confidence < kMinConfidence ? Lines{} : lines;
+    if (failed || confidence < kMinConfidence)
+        return {};
+
+    // The search cannot tell lines that rise by less than one of its pixels to either side from level ones.
+    const RECT bounds = InkBounds(ink, ink.Bounds());
+    if (std::abs(std::tan(lines.degrees * kRadiansPerDegree)) * (bounds.right - bounds.left) < 2 * kSearchReduction)
+        lines.degrees = 0;
+    return lines;
 }
 
 /// Turns clockwise about the centre.
@@ -63,8 +68,10 @@ Skew MeasureSkew(const Raster& page, LONG mode)
 
 MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour)
 {
+    // Leptonica makes no turn that is smaller.
+    constexpr double kLeastTurn = 0.001;
     const double angle = -std::atan(slope);
-    if (std::abs(angle) < kLeastCorrection)
+    if (std::abs(angle) <= kLeastTurn)
         return {page, {}};
 
     const double cosine = std::cos(angle);

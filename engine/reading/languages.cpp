@@ -63,4 +63,10 @@ LONG LanguageIdOf(std::string_view code)
     return language == std::end(kLanguages) ? kEnglish : language->id;
 }
 
+bool IsIdeographic(wchar_t c)
+{
+    // Radicals, punctuation and kana; the ideographs; the full-width forms.
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF9F);
+}
+
 } // namespace engine

@@ -26,4 +26,7 @@ Languages ParseLanguages(std::wstring_view names);
 /// The Windows language identifier for the name of the recogniser's data; English for an unknown one.
 LONG LanguageIdOf(std::string_view code);
 
+/// Whether a character is of Chinese or Japanese writing, which has no blanks and may run down the page.
+bool IsIdeographic(wchar_t c);
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/imaging/tones.h"
 #include "engine/objects/region.h"
 #include "engine/reading/character_boxes.h"
+#include "engine/reading/languages.h"
 
 #include <algorithm>
 #include <array>
@@ -35,16 +36,10 @@ bool IsSameGround(COLORREF a, COLORREF b)
     });
 }
 
-bool IsWrittenWithoutSpaces(wchar_t c)
-{
-    // Ideographs with their punctuation and the kana, and the full-width forms.
-    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF9F);
-}
-
 void AppendWord(ParagraphRecord& paragraph, FittedWord word, bool startsLine)
 {
     if (!paragraph.text.empty() &&
-        (startsLine || !IsWrittenWithoutSpaces(paragraph.text.back()) || !IsWrittenWithoutSpaces(word.text.front()))) {
+        (startsLine || !IsIdeographic(paragraph.text.back()) || !IsIdeographic(word.text.front()))) {
         // The library cuts a word where the size changes, and counts the blank to the word before it.
         const CharRecord& previous = paragraph.characters.back();
         CharRecord blank{.baseline = previous.baseline, .language = previous.language, .fontSize = previous.fontSize};

@@ -81,8 +81,17 @@ FoundBlock ReadTextBlock(ResultIterator position)
                                        Rotation::CounterClockwise};
 
     FoundBlock block{FoundBlock::Kind::Text, RectOf(position, RIL_BLOCK), kRotations[orientation]};
-    block.isStacked = direction == WRITING_DIRECTION_TOP_TO_BOTTOM && orientation == ORIENTATION_PAGE_UP;
+    const bool runsDown = direction == WRITING_DIRECTION_TOP_TO_BOTTOM && orientation == ORIENTATION_PAGE_UP;
+    if (runsDown)
+        block.rotation = Rotation::Clockwise;
     while (ReadWord(position, block) && !position.IsAtBeginningOf(RIL_BLOCK)) {
+    }
+
+    // Tesseract takes all lines that run down the page for stacked characters, which only the script can tell.
+    const auto isStackable = [](const FoundWord& word) { return IsIdeographic(word.symbols.front().front()); };
+    if (runsDown && 2 * std::ranges::count_if(block.words, isStackable) > std::ssize(block.words)) {
+        block.isStacked = true;
+        block.rotation = Rotation::None;
     }
     return block;
 }

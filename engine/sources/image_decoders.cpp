@@ -11,27 +11,6 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void ThrowDamaged(const std::wstring& format, std::string_view detail = {})
-{
-    throw ComError{E_FAIL, L"The " + format + L" file is damaged, or of a kind that cannot be read" +
-                               (detail.empty() ? L"" : L": " + platform::FromUtf8(detail)) + L"."};
-}
-
-/// Takes over an image that Leptonica has read, which may have any depth and a colour map.
-Raster Normalised(PIX* decoded, const std::wstring& format)
-{
-    if (!decoded)
-        ThrowDamaged(format);
-    Raster raster(decoded);
-    CheckRasterSize(raster.Width(), raster.Height());
-    if (pixGetColormap(raster))
-        raster = Raster(pixRemoveColormap(raster, REMOVE_CMAP_BASED_ON_SRC));
-    const int depth = pixGetDepth(raster);
-    if (depth == 32)
-        return Raster(pixRemoveAlpha(raster));
-    return depth == 1 || depth == 8 ? raster : Raster(pixConvertTo8(raster, 0));
-}
-
 /// libjpeg's state. The library leaves a failed call by a long jump, which Try turns into an exception.
 class JpegReader {
 public:
@@ -138,21 +117,19 @@ Raster DecodeJpeg(std::FILE* file)
 
 Raster DecodeBmp(std::FILE* file)
 {
-    return Normalised(pixReadStreamBmp(file), L"BMP");
+    PIX* decoded = pixReadStreamBmp(file);
+    if (!decoded)
+        ThrowDamaged(L"BMP");
+    const Raster raster(decoded);
+    CheckRasterSize(raster.Width(), raster.Height());
+    // It may have any depth, and a colour map.
+    return Raster(pixConvertTo8(raster, 0));
 }
 
-Raster DecodeTiffPage(std::FILE* file, int page)
+void ThrowDamaged(const std::wstring& format, std::string_view detail)
 {
-    return Normalised(pixReadStreamTiff(file, page), L"TIFF");
-}
-
-int CountTiffPages(std::FILE* file)
-{
-    std::rewind(file);
-    l_int32 count = 0;
-    if (tiffGetCount(file, &count) != 0 || count < 1)
-        ThrowDamaged(L"TIFF");
-    return count;
+    throw ComError{E_FAIL, L"The " + format + L" file is damaged, or of a kind that cannot be read" +
+                               (detail.empty() ? L"" : L": " + platform::FromUtf8(detail)) + L"."};
 }
 
 } // namespace engine

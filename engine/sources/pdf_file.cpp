@@ -40,7 +40,6 @@ public:
         const std::unique_ptr<poppler::page> page(m_pdf->create_page(index));
         const int dpi = page ? ResolutionThatFits(page->page_rect(), ResolutionFor(settings, 0)) : kDefaultDpi;
 
-        // Pages of files are only read for their text, which needs no colours.
         poppler::page_renderer renderer;
         renderer.set_image_format(poppler::image::format_gray8);
         renderer.set_render_hints(poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);

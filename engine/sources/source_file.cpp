@@ -2,6 +2,7 @@
 
 #include "engine/sources/image_decoders.h"
 #include "engine/sources/pdf_file.h"
+#include "engine/sources/tiff_file.h"
 #include "platform/paths.h"
 #include "platform/utf8.h"
 
@@ -15,34 +16,25 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+/// A file of one image.
 class ImageFile final : public SourceFile {
 public:
-    using Decoder = std::function<Raster(std::FILE*, int page)>;
+    using Decoder = Raster (*)(std::FILE*);
 
-    ImageFile(File file, Decoder decode, int pageCount)
-        : m_file(std::move(file)), m_decode(std::move(decode)), m_pageCount(pageCount)
-    {}
+    ImageFile(File file, Decoder decode) : m_file(std::move(file)), m_decode(decode) {}
 
-    int PageCount() const override { return m_pageCount; }
+    int PageCount() const override { return 1; }
 
-    SourceImage ReadPage(int index, const PrepareSettings& settings) override
+    SourceImage ReadPage(int /*index*/, const PrepareSettings& settings) override
     {
         std::rewind(m_file.get());
-        const Raster raster = m_decode(m_file.get(), index);
-        return {raster, ResolutionFor(settings, pixGetYRes(raster))};
+        return {m_decode(m_file.get()), ResolutionFor(settings, 0)};
     }
 
 private:
     File m_file;
     Decoder m_decode;
-    int m_pageCount;
 };
-
-std::unique_ptr<SourceFile> SinglePage(File file, Raster (*decode)(std::FILE*))
-{
-    return std::make_unique<ImageFile>(
-        std::move(file), [decode](std::FILE* from, int) { return decode(from); }, 1);
-}
 
 std::string ReadHead(std::FILE* file)
 {
@@ -66,15 +58,13 @@ std::unique_ptr<SourceFile> OpenSourceFile(const std::wstring& path, const std::
         throw failure(platform::FromUtf8(std::generic_category().message(errno)));
 
     if (head.starts_with("\x89PNG"))
-        return SinglePage(std::move(file), DecodePng);
+        return std::make_unique<ImageFile>(std::move(file), DecodePng);
     if (head.starts_with("\xFF\xD8"))
-        return SinglePage(std::move(file), DecodeJpeg);
+        return std::make_unique<ImageFile>(std::move(file), DecodeJpeg);
     if (head.starts_with("BM"))
-        return SinglePage(std::move(file), DecodeBmp);
-    if (head.starts_with("II*\0"sv) || head.starts_with("MM\0*"sv)) {
-        const int pageCount = CountTiffPages(file.get());
-        return std::make_unique<ImageFile>(std::move(file), DecodeTiffPage, pageCount);
-    }
+        return std::make_unique<ImageFile>(std::move(file), DecodeBmp);
+    if (head.starts_with("II*\0"sv) || head.starts_with("MM\0*"sv))
+        return OpenTiffFile(name);
     if (head.find("%PDF-") != std::string::npos)
         return OpenPdfFile(name, password);
     throw failure(head.empty() ? L"the file is empty" : L"it is not a PNG, JPEG, BMP, TIFF or PDF file");

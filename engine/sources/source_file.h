@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A file of page images, which are read one at a time.
+/// A file of page images, which are read one at a time. They are only read for their text, so they may come out gray.
 class SourceFile {
 public:
     virtual ~SourceFile() = default;

@@ -1,6 +1,5 @@
 #include "tests/engine/engine_fixture.h"
-
-#include <cstdlib>
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -77,8 +76,8 @@ TEST_F(Conversion, TakesAllPagesOrThoseListed)
 TEST_F(Conversion, OpensAProtectedPdfWithItsPasswordOnly)
 {
     WriteThreePages();
-    const std::string encrypt = "cd '" + File("") + "' && qpdf --encrypt sesame owner 256 -- pages.pdf locked.pdf";
-    ASSERT_EQ(std::system(encrypt.c_str()), 0);
+    const ProgramResult qpdf = RunProgram({"/usr/bin/env", "qpdf", "--warning-exit-0", "--encrypt", "sesame", "owner", "256", "--", File("pages.pdf"), File("locked.pdf")});
+    ASSERT_EQ(qpdf.exitCode, 0) << qpdf.errors;
 
     EXPECT_THAT(Convert("locked.pdf", {1}, L"sesame"), HasSubstr("Bread comes second"));
     EXPECT_EQ(Convert("locked.pdf"), "");
@@ -97,13 +96,14 @@ TEST_F(Conversion, SaysWhatIsWrongWithASourceInTheLogAlone)
     WriteImage("jpeg", IFF_JFIF_JPEG);
     WriteImage("bmp", IFF_BMP);
     WriteImage("tiff", IFF_TIFF_ZIP);
+    WriteThreePages();
     const std::pair<std::string, const char*> cases[] = {
         {"", "is empty"},
         {"Dear reader", "it is not a PNG"},
         {firstHalf("png"), "PNG file is damaged"},
         {firstHalf("jpeg"), "JPEG file is damaged"},
         {firstHalf("bmp"), "BMP file is damaged"},
-        {firstHalf("tiff"), "TIFF file is damaged"},
+        {firstHalf("pages.tif"), "TIFF file is damaged"},
         {ReadFile(File("tiff")).replace(100, 400, 400, 'x'), "TIFF file is damaged"},
         {"%PDF-1.4\nand no more", "PDF file is damaged"},
     };
