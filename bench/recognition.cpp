@@ -49,7 +49,8 @@ public:
 
     void RunCommand(const char* input) const
     {
-        Require(RunProgram({"/usr/bin/env", "tesseract", m_folder / input, "-"}).exitCode == 0, "The tesseract command");
+        Require(RunProgram({"/usr/bin/env", "tesseract", m_folder / input, "-"}).exitCode == 0,
+                "The tesseract command");
     }
 
     /// Like the command, this starts from nothing each time; and so does the next.

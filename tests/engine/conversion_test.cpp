@@ -76,7 +76,8 @@ TEST_F(Conversion, TakesAllPagesOrThoseListed)
 TEST_F(Conversion, OpensAProtectedPdfWithItsPasswordOnly)
 {
     WriteThreePages();
-    const ProgramResult qpdf = RunProgram({"/usr/bin/env", "qpdf", "--warning-exit-0", "--encrypt", "sesame", "owner", "256", "--", File("pages.pdf"), File("locked.pdf")});
+    const ProgramResult qpdf = RunProgram({"/usr/bin/env", "qpdf", "--warning-exit-0", "--encrypt", "sesame", "owner",
+                                           "256", "--", File("pages.pdf"), File("locked.pdf")});
     ASSERT_EQ(qpdf.exitCode, 0) << qpdf.errors;
 
     EXPECT_THAT(Convert("locked.pdf", {1}, L"sesame"), HasSubstr("Bread comes second"));
