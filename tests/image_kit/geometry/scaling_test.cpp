@@ -108,7 +108,7 @@ TEST(Scaling, TakesSourcePixelsWhereAnImageIsTooSmallToBlend)
     EXPECT_EQ(Scaled(Gray({{1, 2, 3}}), 150), Picture(Gray({{1, 2, 2, 3}})));
     EXPECT_EQ(Scaled(Colour({{{1, 2, 3}}, {{4, 5, 6}}}), 150),
               Picture(Colour({{{1, 2, 3}}, {{4, 5, 6}}, {{4, 5, 6}}})));
-    EXPECT_EQ(Scaled(Gray({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), 90), Picture(Gray({{1, 2}, {4, 5}})));
+    EXPECT_EQ(Scaled(Gray({{10, 20, 30, 40}, {50, 60, 70, 80}}), 60), Picture(Gray({{10, 15}})));
     EXPECT_EQ(Scaled(Colour({{{1, 2, 3}, {}}, {{}, {}}}), 90), Picture(Colour({{{1, 2, 3}}})));
 }
 
