@@ -125,8 +125,12 @@ void AddScaling(Comparisons& all, const Page& page)
 
 void AddFiles(Comparisons& all, const Page& page)
 {
-    all.push_back({"BMP writing, " + page.name, [&] { Require(RasterImage_SaveBmp(page.ours.get(), "written.bmp")); },
-                   [&] { Require(pixWrite("written.bmp", page.theirs.get(), IFF_BMP) == 0); }});
+    // Each file is a new one: overwriting makes some file systems wait for the disk.
+    static constexpr const char* kWritten = "written.bmp";
+    all.push_back(
+        {"BMP writing, " + page.name,
+         [&] { Require(RasterImage_SaveBmp(page.ours.get(), kWritten) && std::filesystem::remove(kWritten)); },
+         [&] { Require(pixWrite(kWritten, page.theirs.get(), IFF_BMP) == 0 && std::filesystem::remove(kWritten)); }});
     all.push_back({"BMP reading, " + page.name,
                    [&] {
                        RasterImage* image = nullptr;
