@@ -1,8 +1,10 @@
 #include "image_kit/geometry/angle_rotation.h"
+#include "image_kit/geometry/fixed_rotation.h"
 #include "image_kit/geometry/mirror.h"
 #include "image_kit/geometry/quarter_turns.h"
 #include "image_kit/geometry/resampling.h"
 #include "image_kit/geometry/scaling.h"
+#include "image_kit/geometry/shear.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/kit_test.h"
 #include "tests/support/pictures.h"
@@ -45,6 +47,12 @@ const Operation kOperations[] = {
     {"Rotate", Rgb24, [](RasterImage* image) { return IsResized(RasterImage_Rotate(image, 1.5, 1)); }},
     {"Hundredths", Binary8, [](RasterImage* image) { return IsResized(RasterImage_RotateHundredths(image, 150)); }},
     {"Centred", Bits1, [](RasterImage* image) { return IsResized(RasterImage_RotateHundredthsCentred(image, 150)); }},
+    {"Shear", Rgb24, [](RasterImage* image) { return RasterImage_ShearRotate(image, 15) == 1; }},
+    {"Fixed", Gray8, [](RasterImage* image) { return RasterImage_RotateFixed(image, 5000, 8660) == 1; }},
+    {"Fit", Gray8, [](RasterImage* image) { return RasterImage_RotateFixedFit(image, 5000, 8660, 1) == 1; }},
+    {"Degrees", Binary8, [](RasterImage* image) { return RasterImage_RotateDegrees(image, 30) == 1; }},
+    {"GrayByTable", Gray8, [](RasterImage* image) { return RasterImage_RotateGrayByTable(image, 9, -3, 0) == 1; }},
+    {"DeskewByTable", Bits1, [](RasterImage* image) { return RasterImage_DeskewByTable(image, 9, -3) == 1; }},
 };
 
 class GeometryOperation : public KitTest, public testing::WithParamInterface<Operation> {};
