@@ -64,7 +64,8 @@ TEST_P(BmpInterchange, LeptonicaReadsOurFiles)
 TEST_P(BmpInterchange, WeReadLeptonicasFiles)
 {
     for (const int width : kAwkwardWidths) {
-        const auto image = RandomImage(GetParam() == Binary8 ? Bits1 : GetParam(), width, 11);
+        // Twelve rows bring even the narrowest file to the 100 bytes that loading asks for.
+        const auto image = RandomImage(GetParam() == Binary8 ? Bits1 : GetParam(), width, 12);
         ASSERT_EQ(pixWrite("theirs.bmp", ToPix(*image).get(), IFF_BMP), 0);
         RasterImage* read = nullptr;
         RasterImage_LoadBmp(&read, "theirs.bmp", 1, nullptr);
