@@ -50,11 +50,19 @@ Raster ImageDocument::Pixels()
     if (!m_pixels) {
         Load();
         const MovedRaster straight = Straightened(m_source, MeasuredSkew().slope, m_settings.cornerColour);
+        m_hostBounds = m_source.Bounds();
         m_hostToPage = straight.fromSource;
         Move(engine::SetUpright(straight.raster, m_lying));
         m_source = {};
     }
     return m_pixels;
+}
+
+Raster ImageDocument::Tones()
+{
+    const Raster page = Pixels();
+    Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
+    return MeasuredSkew().slope == 0 ? tones : CornersHidden({tones, m_hostToPage}, m_hostBounds);
 }
 
 const Skew& ImageDocument::MeasuredSkew()

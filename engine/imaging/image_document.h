@@ -36,6 +36,8 @@ public:
 
     /// The page image: straightened, set upright and painted.
     Raster Pixels();
+    /// The page image without colours, and without corners, whose contrast with dark paper can outdo that of the ink.
+    Raster Tones();
     const Skew& MeasuredSkew();
     /// These two hold from the first call of Pixels on.
     RECT Bounds() const { return m_bounds; }
@@ -77,6 +79,7 @@ private:
     std::optional<Skew> m_skew;
     Rotation m_lying = Rotation::None;
     AffineMap m_hostToPage;
+    RECT m_hostBounds = {};
     RECT m_bounds = {};
 };
 

@@ -91,6 +91,33 @@ MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour
     return {Rotated(framed, angle, cornerColour), toCentre.Then({cosine, -sine, centreX, sine, cosine, centreY})};
 }
 
+Raster CornersHidden(const MovedRaster& page, const RECT& source)
+{
+    // Turning blends the source's outermost pixels with the corners.
+    const RECT clean = Grown(source, -2);
+    const AffineMap toSource = page.fromSource.Inverse();
+    const auto isInside = [&](int x, int y) {
+        const double sourceX = toSource.xx * x + toSource.xy * y + toSource.dx;
+        const double sourceY = toSource.yx * x + toSource.yy * y + toSource.dy;
+        return sourceX >= clean.left && sourceX < clean.right && sourceY >= clean.top && sourceY < clean.bottom;
+    };
+
+    Raster hidden(pixCopy(nullptr, page.raster));
+    const COLORREF paper = PaperColour(hidden);
+    const int width = hidden.Width();
+    for (int y = 0; y < hidden.Height(); ++y) {
+        int left = 0;
+        int right = width;
+        while (left < right && !isInside(left, y))
+            ++left;
+        while (left < right && !isInside(right - 1, y))
+            --right;
+        hidden.Fill({0, y, left, y + 1}, paper);
+        hidden.Fill({right, y, width, y + 1}, paper);
+    }
+    return hidden;
+}
+
 MovedRaster SetUpright(const Raster& page, Rotation lying)
 {
     const double width = page.Width();

@@ -24,6 +24,9 @@ struct MovedRaster {
 /// The page turned until its lines are level, on a ground that is large enough to lose nothing.
 MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour);
 
+/// A copy of a straightened page, in which all that lies outside the source's rectangle has the colour of the paper.
+Raster CornersHidden(const MovedRaster& page, const RECT& source);
+
 /// The page set upright, given how it lies.
 MovedRaster SetUpright(const Raster& page, Rotation lying);
 

@@ -111,6 +111,16 @@ COLORREF GroundColour(const Raster& raster, const RECT& rect)
     return MedianColour(std::move(colours));
 }
 
+COLORREF PaperColour(const Raster& raster)
+{
+    constexpr int kGridLines = 64;
+    std::vector<COLORREF> colours;
+    for (int y = 0; y < raster.Height(); y += raster.Height() / kGridLines + 1)
+        for (int x = 0; x < raster.Width(); x += raster.Width() / kGridLines + 1)
+            colours.push_back(raster.ColourAt(x, y));
+    return MedianColour(std::move(colours));
+}
+
 Patch SeparateInk(const Raster& raster, const RECT& rect, COLORREF ground)
 {
     const Raster gray = Converted(raster.Clipped(rect), ColourType::Gray);

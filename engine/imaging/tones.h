@@ -18,6 +18,9 @@ Raster InkOf(const Raster& raster);
 /// The colour around a rectangle, which must meet the image: the median along a frame just outside it.
 COLORREF GroundColour(const Raster& raster, const RECT& rect);
 
+/// The colour of most of the image: the median over a coarse grid.
+COLORREF PaperColour(const Raster& raster);
+
 /// A rectangle that is small enough to have one ground and one kind of ink, such as a word's.
 struct Patch {
     /// The ink is black here, whatever its colour.

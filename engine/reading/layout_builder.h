@@ -13,7 +13,7 @@ struct PageLayout {
 };
 
 /// Holds the findings against the page's pixels, for the characters' rectangles, the grounds and the rules' sizes.
-/// `pageInk` is InkOf(page).
+/// `pageInk` is the whole page, black on white.
 PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& pageInk, int dpi);
 
 } // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 bool LooksUpright(const Findings& findings);
 
 /// How a straightened page lies, found by reading a small sample of it each way up. None unless one way is clearly
-/// better. `ink` is InkOf the page.
+/// better. `ink` is the page, black on white.
 Rotation DetectRotation(Recogniser& recogniser, const Raster& ink, int dpi, ReadingProgress& progress);
 
 } // namespace engine

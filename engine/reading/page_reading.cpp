@@ -10,9 +10,7 @@ namespace {
 
 /// A page image as the recogniser wants it: without colours, and dark on light.
 struct Legible {
-    explicit Legible(const Raster& page)
-        : tones(page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page),
-          ink(Converted(tones, ColourType::BlackWhite))
+    explicit Legible(ImageDocument& image) : tones(image.Tones()), ink(Converted(tones, ColourType::BlackWhite))
     {
         if (IsMostlyBlack(ink)) {
             tones = Raster(pixInvert(nullptr, tones));
@@ -28,7 +26,7 @@ class PageReader {
 public:
     PageReader(ImageDocument& image, const PageSettings& settings, ReadingProgress& progress)
         : m_image(image), m_progress(progress), m_mayTurn(settings.setUpright && image.CanBeSetUpright()),
-          m_page(image.Pixels()), m_recogniser(BorrowRecogniser(ParseLanguages(settings.languages)))
+          m_page(image), m_recogniser(BorrowRecogniser(ParseLanguages(settings.languages)))
     {}
 
     /// Tries only once; true when it turned the page.
@@ -40,7 +38,7 @@ public:
         if (lying == Rotation::None)
             return false;
         m_image.SetUpright(lying);
-        m_page = Legible(m_image.Pixels());
+        m_page = Legible(m_image);
         return true;
     }
 

@@ -38,6 +38,14 @@ TEST_P(TurnedPage, IsReadAndItsAngleFound)
 
 INSTANTIATE_TEST_SUITE_P(Degrees, TurnedPage, Values(3, -8, 15, 90, -90, 180, 94));
 
+TEST_F(Recognition, IsNotMisledByTheWhiteCornersOfStraightenedDarkPaper)
+{
+    const TextPage page = SmallPage(-8);
+    ASSERT_TRUE(Recognize(Canvas(page.image, 0x303030, 0x7090A0)));
+    EXPECT_GE(ShareRight(page.words, Words()), 0.97);
+    EXPECT_EQ(SavedBackground().At(0, 0), Canvas::kWhite);
+}
+
 TEST_F(Recognition, ABlankPageHasNoWords)
 {
     for (const Canvas& page : {Canvas(800, 600), Canvas(800, 600, Canvas::kBlack), Canvas(1, 1)}) {
