@@ -1,6 +1,7 @@
 // The image kit against Leptonica's nearest operations, on an A4 page at 300 dpi. Every job makes and frees its result.
 
 #include "bench/ratios.h"
+#include "image_kit/analysis/components.h"
 #include "image_kit/geometry/angle_rotation.h"
 #include "image_kit/geometry/quarter_turns.h"
 #include "image_kit/geometry/scaling.h"
@@ -150,12 +151,26 @@ int main(int argc, char** argv)
     const Page gray("gray", RasterImage_FromPixels(text.pixels.data(), text.width, text.height, 1), ToPix(text));
     const Page bits("bits", Thresholded(text).release(), pixThresholdToBinary(gray.theirs.get(), 128));
     const Page colour("colour", RasterImage_GrayToRgb(gray.ours.get()), pixConvert8To32(gray.theirs.get()));
+    const ImagePtr binary(RasterImage_Bits1ToBinary(bits.ours.get()));
 
     Comparisons all = {
         {"unpacking bits", [&] { Discard(RasterImage_Bits1ToBinary(bits.ours.get())); },
          [&] { Discard(pixConvert1To8(nullptr, bits.theirs.get(), 0, 1)); }},
         {"colour to gray", [&] { colour.InPlace(RasterImage_RgbToGray); },
          [&] { Discard(pixConvertRGBToLuminance(colour.theirs.get())); }},
+        // Our list holds the pixels of each component, so Leptonica is asked for its pictures as well as its boxes.
+        {"labelling",
+         [&] {
+             Require(ComponentListPtr(Components_Label(binary->rows, text.width, text.height, kEightNeighbours)) !=
+                     nullptr);
+         },
+         [&] {
+             PIXA* components = nullptr;
+             BOXA* boxes = pixConnComp(bits.theirs.get(), &components, 8);
+             Require(boxes != nullptr);
+             boxaDestroy(&boxes);
+             pixaDestroy(&components);
+         }},
     };
     for (const Page* page : {&bits, &gray, &colour}) {
         AddTurns(all, *page);
