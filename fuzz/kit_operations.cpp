@@ -1,13 +1,28 @@
 // Sequences of the image kit's operations, with any arguments, on two records of any kind, flags and row storage.
 
 #include "fuzz/fuzz_target.h"
-#include "image_kit/base/context.h"
+#include "fuzz/kit_steps.h"
+#include "image_kit/analysis/component_editing.h"
+#include "image_kit/analysis/components.h"
+#include "image_kit/analysis/line_deskew.h"
+#include "image_kit/analysis/line_shapes.h"
+#include "image_kit/analysis/line_stats.h"
+#include "image_kit/analysis/reductions.h"
+#include "image_kit/analysis/skew_detection.h"
+#include "image_kit/analysis/skew_scoring.h"
+#include "image_kit/analysis/smearing.h"
 #include "image_kit/base/matrix.h"
 #include "image_kit/geometry/angle_rotation.h"
+#include "image_kit/geometry/angle_tables.h"
+#include "image_kit/geometry/bit_packing.h"
+#include "image_kit/geometry/fixed_rotation.h"
+#include "image_kit/geometry/ink_box.h"
 #include "image_kit/geometry/mirror.h"
 #include "image_kit/geometry/quarter_turns.h"
 #include "image_kit/geometry/resampling.h"
 #include "image_kit/geometry/scaling.h"
+#include "image_kit/geometry/shear.h"
+#include "image_kit/geometry/transform_list.h"
 #include "image_kit/io/bmp_reader.h"
 #include "image_kit/io/bmp_writer.h"
 #include "image_kit/io/layout_dump.h"
@@ -28,6 +43,7 @@
 #include "tests/support/pictures.h"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -35,161 +51,12 @@
 namespace {
 
 using namespace kit;
-using fuzz::Input;
-using fuzz::Require;
+using namespace fuzz;
 
 // These bound the time that an input takes. An image that outgrows them is replaced.
 constexpr int kMaxSteps = 12;
 constexpr int64_t kMaxPixels = 70'000;
 constexpr int64_t kMaxResultPixels = 2'000'000;
-constexpr int kMaxRotatedSide = 700;
-
-/// Mostly small, so that it often is a valid coordinate, index or mode.
-int TakeInt(Input& input)
-{
-    constexpr int kExtremes[] = {INT32_MIN, INT32_MAX, INT16_MIN, INT16_MAX};
-    switch (input.TakeInRange(0, 7)) {
-    case 0:
-    case 1:
-        return input.TakeInRange(-2, 17);
-    case 2:
-    case 3:
-        return input.TakeInRange(-20, 235);
-    case 4:
-        return 10 * input.Take<int8_t>();
-    case 5:
-        return input.Take<int16_t>();
-    case 6:
-        return input.Take<int32_t>();
-    default:
-        return kExtremes[input.TakeInRange(0, 3)];
-    }
-}
-
-/// Dashes in sloping lines, which pass for text, or single dots.
-void DrawLines(RasterImage& image, Input& input)
-{
-    const int slope = input.Take<int8_t>();
-    const int pitch = input.TakeInRange(1, 40);
-    const int thickness = input.TakeInRange(0, 24);
-    const int advance = input.TakeInRange(1, 24);
-    const int dash = input.TakeInRange(0, 24);
-    WithPixels(image, [&](auto pixels) {
-        constexpr uint8_t kInked[] = {0xFF, 0xFF, 0xFF};
-        const auto ink = pixels.Get(kInked, 0);
-        for (int y = 0; y < image.height; ++y) {
-            std::fill_n(image.rows[y], pixels.RowBytes(image.width), 0);
-            for (int x = 0; x < image.width; ++x) {
-                if (x % advance < dash && (y + image.width + x * slope / 256) % pitch < thickness)
-                    pixels.Set(image.rows[y], x, ink);
-            }
-        }
-    });
-}
-
-ImagePtr TakePicture(Input& input)
-{
-    constexpr std::pair<int, int> kLargestSizes[] = {{12, 12}, {70, 70}, {70, 70}, {350, 200}, {200, 350}};
-    const auto [widest, highest] = kLargestSizes[input.TakeInRange(0, std::size(kLargestSizes) - 1)];
-    int width = input.TakeInRange(0, widest);
-    int height = input.TakeInRange(0, highest);
-    if (width <= 2 && height == highest)
-        height = kMaxImageSide;
-    else if (height <= 2 && width == widest)
-        width = kMaxImageSide;
-    const RasterKind kind = test::kAllKinds[input.TakeInRange(0, 3)];
-    if (width == 0 || height == 0)
-        return CreateImage(width, height, kind, 0, nullptr);
-
-    ImagePtr image = test::RandomImage(kind, width, height, input.Take<uint8_t>());
-    if (input.TakeBool())
-        DrawLines(*image, input);
-    return image;
-}
-
-/// Gives the record any kind word that does not claim longer rows than it has, which the kit could not notice.
-void Relabel(RasterImage& image, uint16_t kind)
-{
-    RasterImage relabelled = image;
-    relabelled.kind = kind;
-    if (RasterImage_RowBytes(&relabelled) <= RasterImage_RowBytes(&image))
-        image.kind = kind;
-}
-
-/// The images, and what they borrow.
-class Records {
-public:
-    ImagePtr Take(Input& input)
-    {
-        ImagePtr image = TakePicture(input);
-        const int storage = input.TakeInRange(0, 2);
-        if (storage > 0 && HasPixels(image.get()))
-            image = test::WithSeparateRows(*image);
-        if (storage > 1 && HasPixels(image.get()))
-            image = test::ViewOf(Lend(std::move(image)));
-        if (input.TakeBool())
-            image->kind |= input.Take<uint16_t>() & (KindFlag10 | KindFlag4000 | HalfResolution);
-        image->context = input.TakeBool() ? &m_context : nullptr;
-        return image;
-    }
-
-    /// Keeps an image whose rows another record uses.
-    RasterImage& Lend(ImagePtr image) { return *m_lenders.emplace_back(std::move(image)); }
-
-    ImagePtr first;
-    ImagePtr second;
-
-private:
-    KitContext m_context{};
-    std::vector<ImagePtr> m_lenders;
-};
-
-/// The arguments of one step. They are all taken beforehand, so that an input means the same with every compiler.
-struct Step {
-    Step(Records& all, Input& input)
-        : records(all), shape(input.Take<uint8_t>()), a(TakeInt(input)), b(TakeInt(input)), c(TakeInt(input)),
-          d(TakeInt(input)), rect{Edge(input), Edge(input), Edge(input), Edge(input)},
-          real(input.TakeBool() ? input.Take<double>() : input.Take<int8_t>() / 16.0)
-    {}
-
-    static int16_t Edge(Input& input) { return static_cast<int16_t>(TakeInt(input)); }
-
-    RasterImage* Image() const { return shape % 32 == 31 ? nullptr : records.first.get(); }
-    RasterImage* Other() const { return shape % 8 == 6 ? records.first.get() : records.second.get(); }
-    KitRect* Box() { return shape % 4 == 1 ? nullptr : &rect; }
-    int Flag() const { return shape >> 7; }
-
-    /// Null for an image so long that its rotation would take a huge canvas.
-    RasterImage* Compact() const
-    {
-        return std::max(records.first->width, records.first->height) <= kMaxRotatedSide ? Image() : nullptr;
-    }
-
-    /// Makes a new record the first image; what was the first becomes the second.
-    void Keep(RasterImage* result)
-    {
-        if (result && result != records.first.get())
-            records.second = std::exchange(records.first, ImagePtr(result));
-    }
-
-    template <class Copy>
-    void KeepCopy(Copy copy)
-    {
-        RasterImage* result = nullptr;
-        const int answer = copy(Image(), &result, Box());
-        Require((answer == 1) == (result != nullptr), "a copy answers 1 when there is one");
-        Keep(result);
-    }
-
-    Records& records;
-    uint8_t shape;
-    int a;
-    int b;
-    int c;
-    int d;
-    KitRect rect;
-    double real;
-};
 
 const test::TempFolder& Folder()
 {
@@ -275,6 +142,99 @@ void ReverseRows(Step& s)
         Matrix_ReverseRowsScratch(s.Image()->rows, RasterImage_RowBytes(s.Image()), s.Image()->height);
 }
 
+void ApplyTransforms(Step& s)
+{
+    // Two codes reach every pair; a longer list could grow the image without bound.
+    const int lastIndex = s.d >= 2 && s.d <= 12 ? 1 : s.d;
+    const TransformList list = {lastIndex, {s.a % 7 < 0 ? s.a % 7 : s.a, -(s.shape % 8)}, s.real, s.b, s.real,
+                                s.c % 300};
+    RasterImage_ApplyTransforms(s.Compact(), &list);
+}
+
+/// Sines and cosines beyond 1 magnify, so those that would take long without being refused are left out.
+template <class Rotate>
+void RotateBySines(Step& s, Rotate rotate)
+{
+    const double scale = (std::abs(1.0 * s.a) + std::abs(1.0 * s.b)) / kUnitSine;
+    const double side = scale * std::max(s.records.first->width, s.records.first->height);
+    if (side * side <= kMaxResultPixels || side > 4.0 * kMaxImageSide)
+        rotate(s.Image(), s.a, s.b);
+}
+
+/// For the operations on bare rows, whose caller vouches that a size or far corner lies in the rows.
+template <void (*Operation)(Step&, RasterImage&)>
+void OnByteRows(Step& s)
+{
+    RasterImage& image = *s.records.first;
+    if (!HasPixels(&image) || RasterImage_IsBits1(&image))
+        return;
+    s.rect.right = std::min(s.rect.right, static_cast<int16_t>(image.width - 1));
+    s.rect.bottom = std::min(s.rect.bottom, static_cast<int16_t>(image.height - 1));
+    Operation(s, image);
+}
+
+void PackAndUnpack(Step& s, RasterImage& image)
+{
+    const ImagePtr packed = test::WithSeparateRows(*CreateImage(image.width, image.height, Bits1, 0, nullptr));
+    RasterImage_PackBits(image.rows, packed->rows, image.width, image.height);
+    Rect_ShrinkToInkPacked(packed->rows, s.Box());
+    RasterImage_UnpackBits(image.rows, packed->rows, image.width, image.height);
+}
+
+void ShrinkToInk(Step& s, RasterImage& image)
+{
+    Rect_ShrinkToInk(image.rows, s.Box());
+}
+
+void FillShortGaps(Step& s, RasterImage& image)
+{
+    Rows_FillShortGaps(image.rows, s.a, image.height, image.width);
+}
+
+void ScoreSlopes(Step& s, RasterImage& image)
+{
+    std::array<int, kRegionSlopeCount> slopes{};
+    for (size_t i = 0; i < slopes.size(); ++i)
+        slopes[i] = std::array{s.a, s.b, s.c, FineAngleTable[static_cast<int>(i)].run}[i % 4];
+    int strength = 0;
+    Skew_ScoreTile(image.rows, s.Box(), s.Flag() ? &strength : nullptr, slopes.data());
+    Skew_ScoreRegion(image.rows, s.Box(), s.Flag() ? &strength : nullptr, slopes.data());
+    Skew_VoteTiles(image.rows, s.Box(), slopes.data(), s.d);
+}
+
+void LabelAndEdit(Step& s, RasterImage& image)
+{
+    constexpr std::array kLabellings = {Components_Label, Components_LabelLarge, Components_LabelByColumns};
+    const size_t which = s.shape / 4 % 4;
+    const ComponentListPtr list(
+        which < kLabellings.size()
+            ? kLabellings[which](image.rows, image.width, image.height, s.Flag())
+            : Components_LabelRegion(image.rows, s.rect.left, s.rect.right, s.rect.top, s.rect.bottom, s.Flag()));
+    TextLineStats stats{};
+    Components_LineStats(list.get(), &stats);
+    Components_Remove(list.get(), s.a, image.rows);
+    if (!list || list->count == 0)
+        return;
+    ComponentRecord& record = list->records[static_cast<unsigned>(s.b) % list->count];
+    Component_PlotShifted(image.rows, image.height, image.width, &record, s.c);
+    if (s.shape & 1)
+        Component_Erase(&record, image.rows);
+    Components_Flip180(list.get(), s.shape & 2 ? image.width : s.a, s.shape & 2 ? image.height : s.b);
+    Component_EraseScaled(&record, s.Other(), s.d, s.a);
+}
+
+template <RasterImage* (*Reduce)(RasterImage*, int, int)>
+void ReduceByBlocks(Step& s)
+{
+    RasterImage* result = Reduce(s.Image(), s.a, s.Flag());
+    if (result && s.Flag()) {
+        std::ignore = s.records.first.release();
+        s.records.first.reset(result);
+    } else {
+        s.Keep(result);
+    }
+}
+
 void (*const kOperations[])(Step&) = {
     [](Step& s) { std::swap(s.records.first, s.records.second); },
     [](Step& s) { Relabel(*s.records.first, static_cast<uint16_t>(s.a)); },
@@ -357,6 +317,27 @@ void (*const kOperations[])(Step&) = {
     [](Step& s) { RasterImage_RotateRadians(s.Compact(), s.real); },
     [](Step& s) { RasterImage_RotateHundredths(s.Compact(), s.a); },
     [](Step& s) { RasterImage_RotateHundredthsCentred(s.Compact(), s.a); },
+    ApplyTransforms,
+    [](Step& s) { RasterImage_ShearRotate(s.Image(), s.a); },
+    [](Step& s) { RasterImage_RotateGrayByTable(s.Compact(), s.a, s.b, s.Flag()); },
+    [](Step& s) { RotateBySines(s, RasterImage_RotateFixed); },
+    [](Step& s) { RotateBySines(s, RasterImage_RotateFixedGrow); },
+    [](Step& s) { RotateBySines(s, [&](auto... arguments) { RasterImage_RotateFixedFit(arguments..., s.Flag()); }); },
+    [](Step& s) { RasterImage_RotateDegrees(s.Compact(), static_cast<float>(s.real * 16)); },
+    [](Step& s) { RasterImage_DeskewByTable(s.Compact(), s.a, s.b); },
+    OnByteRows<PackAndUnpack>,
+    OnByteRows<ShrinkToInk>,
+
+    OnByteRows<FillShortGaps>,
+    OnByteRows<ScoreSlopes>,
+    OnByteRows<LabelAndEdit>,
+    ReduceByBlocks<RasterImage_ReduceBinary>,
+    ReduceByBlocks<RasterImage_ReduceSample>,
+    [](Step& s) { s.Keep(RasterImage_SmearRows(s.a, s.Image())); },
+    [](Step& s) { s.Keep(RasterImage_SmearColumns(s.a, s.Image())); },
+    [](Step& s) { RasterImage_DetectSkew(s.Image()); },
+    [](Step& s) { RasterImage_NormalizeLines(s.Image()); },
+    [](Step& s) { RasterImage_DeskewLines(s.Compact(), &s.a, s.Flag() ? &s.b : nullptr); },
 };
 
 /// Unless its rows were released, an image has all the rows that it claims. The address sanitizer checks their length.
