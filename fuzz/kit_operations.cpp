@@ -100,6 +100,9 @@ void CopyToBuffer(Step& s)
     const RasterImage& image = *s.records.first;
     std::vector<uint8_t> buffer(RasterImage_RowBytes(&image) * std::max<int>(image.height, 0));
     RasterImage_CopyToBuffer(s.Image(), s.Box(), buffer.data());
+    const int channels = s.a % 4;
+    if (image.width * image.height * channels <= std::ssize(buffer))
+        s.Keep(RasterImage_FromPixels(buffer.data(), image.width, image.height, channels));
 }
 
 void CropView(Step& s)
@@ -240,6 +243,8 @@ void (*const kOperations[])(Step&) = {
     [](Step& s) { Relabel(*s.records.first, static_cast<uint16_t>(s.a)); },
     [](Step& s) { RasterImage_SwapContents(s.Image(), s.Other()); },
     [](Step& s) { RasterImage_ReleaseRows(s.Image()); },
+    [](Step& s) { RasterImage_FreeKeepRows(RasterImage_CropView(s.Image(), s.Box(), 1)); },
+    [](Step& s) { s.Keep(RasterImage_CreateBlank(s.a % 300, std::abs(s.b % 300), s.c)); },
     [](Step& s) {
         RasterImage& image = *s.records.first;
         std::tie(image.left, image.top, image.right, image.bottom) =

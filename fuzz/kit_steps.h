@@ -37,6 +37,19 @@ inline int TakeInt(Input& input)
     }
 }
 
+/// Half of the boxes are in order and within a pixel of the image, which four arbitrary numbers hardly ever are.
+inline KitRect TakeBox(Input& input, const RasterImage& image)
+{
+    const bool fits = input.TakeBool();
+    const auto takeSpan = [&](int size) {
+        const int first = fits ? input.TakeInRange(-1, size / 2) : TakeInt(input);
+        return std::pair(first, fits ? input.TakeInRange(first, size) : TakeInt(input));
+    };
+    const auto [left, right] = takeSpan(image.width);
+    const auto [top, bottom] = takeSpan(image.height);
+    return MakeRect(left, top, right, bottom);
+}
+
 /// Dashes in sloping lines, which pass for text, or single dots.
 inline void DrawLines(RasterImage& image, Input& input)
 {
@@ -119,11 +132,9 @@ private:
 struct Step {
     Step(Records& all, Input& input)
         : records(all), shape(input.Take<uint8_t>()), a(TakeInt(input)), b(TakeInt(input)), c(TakeInt(input)),
-          d(TakeInt(input)), rect{Edge(input), Edge(input), Edge(input), Edge(input)},
+          d(TakeInt(input)), rect(TakeBox(input, *all.first)),
           real(input.TakeBool() ? input.Take<double>() : input.Take<int8_t>() / 16.0)
     {}
-
-    static int16_t Edge(Input& input) { return static_cast<int16_t>(TakeInt(input)); }
 
     RasterImage* Image() const { return shape % 32 == 31 ? nullptr : records.first.get(); }
     RasterImage* Other() const { return shape % 8 == 6 ? records.first.get() : records.second.get(); }
