@@ -123,7 +123,7 @@ TEST_F(Conversion, SaysWhyADestinationCannotBeWritten)
 {
     WriteImage("source", IFF_PNG);
     const std::pair<std::wstring, const char*> cases[] = {{Path("missing/out.html"), "No such file"},
-                                                          {Path("source/out.html"), "Not a directory"}};
+                                                          {L"/dev/full", "No space left"}};
     for (const auto& [destination, reason] : cases) {
         EXPECT_FALSE(Ocr().ConvertFile(kHtml, nullptr, 0, Path("source").c_str(), destination.c_str(), nullptr));
         EXPECT_THAT(m_log.TakeText(), HasSubstr(reason));
