@@ -4,7 +4,6 @@
 #include "vectorizer/contour_tracing.h"
 #include "vectorizer/polygon_fitting.h"
 #include "vectorizer/spline_building.h"
-#include "vectorizer/svg/markup.h"
 #include "vectorizer/svg/renderer.h"
 
 namespace Depixelize {
@@ -16,7 +15,7 @@ namespace {
 void DumpSvg(std::span<const BezierOutline> outlines, uint32_t width, uint32_t height)
 {
     const SVGRenderer renderer(width, height);
-    renderer.RenderBezierOutlines(renderer.MakeFileName(".//svg//" + svg::FormatInteger(g_svgDumpCounter++)), outlines);
+    renderer.RenderBezierOutlines(renderer.MakeFileName(".//svg//" + std::to_string(g_svgDumpCounter++)), outlines);
 }
 
 } // namespace

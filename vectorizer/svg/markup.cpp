@@ -1,7 +1,6 @@
 #include "vectorizer/svg/markup.h"
 
 #include <charconv>
-#include <cstdio>
 #include <iterator>
 
 namespace svg {
@@ -11,14 +10,6 @@ std::string FormatNumber(double value)
     constexpr int kSignificantDigits = 6;
     char text[sizeof "-1.23457e+308"];
     return {text, std::to_chars(text, std::end(text), value, std::chars_format::general, kSignificantDigits).ptr};
-}
-
-std::string FormatInteger(int value)
-{
-    // std::to_string would bring in a table of digits as a unique symbol, which keeps the library from unloading.
-    char text[sizeof "-2147483648"];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
 }
 
 std::string Attribute(std::string_view name, std::string_view value, std::string_view unit)

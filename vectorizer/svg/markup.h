@@ -7,7 +7,6 @@ namespace svg {
 
 /// Six significant digits, with a decimal point whatever the locale.
 std::string FormatNumber(double value);
-std::string FormatInteger(int value);
 
 /// `name="<value><unit>"` and a blank. Nothing is escaped.
 std::string Attribute(std::string_view name, std::string_view value, std::string_view unit = {});

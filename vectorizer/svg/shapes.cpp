@@ -16,7 +16,7 @@ std::string Color::toString(const Layout& /*layout*/) const
 {
     if (transparent)
         return "transparent";
-    return "rgb(" + FormatInteger(r) + ',' + FormatInteger(g) + ',' + FormatInteger(b) + ')';
+    return "rgb(" + std::to_string(r) + ',' + std::to_string(g) + ',' + std::to_string(b) + ')';
 }
 
 std::string Fill::toString(const Layout& layout) const
