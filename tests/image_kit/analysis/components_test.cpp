@@ -172,5 +172,22 @@ TEST_F(Components, ReductionsTakeWholeBlocksOnly)
     });
 }
 
+TEST_F(Components, ListsPixelsBreadthFirstWithTheDiagonalsLast)
+{
+    using Point = std::pair<int, int>;
+    const auto image = Binary({".#...#", //
+                               "###.#.", //
+                               "...#..", //
+                               "..#.#.", //
+                               ".....#"});
+    const ComponentListPtr list(Components_Label(image->rows, 6, 5, kEightNeighbours));
+    ASSERT_TRUE(list);
+    std::vector<Point> order;
+    for (const auto [x, y] : list->records[0].Pixels())
+        order.emplace_back(x, y);
+    EXPECT_EQ(order,
+              (std::vector<Point>{{1, 0}, {1, 1}, {0, 1}, {2, 1}, {3, 2}, {4, 1}, {2, 3}, {4, 3}, {5, 0}, {5, 4}}));
+}
+
 } // namespace
 } // namespace kit

@@ -88,5 +88,40 @@ TEST_F(Skew, LackOfMemoryIsNeverTakenForAResult)
     });
 }
 
+TEST_F(Skew, AFrameIsLeftOutOfTheVote)
+{
+    const auto page = BlockText(10, 24, 4);
+    for (int x = 36; x < page->width; x += 84)
+        FillBox(*page, x, 10, 2, page->height - 20);
+    FillBox(*page, 36, 10, page->width - 40, 2);
+    EXPECT_EQ(RasterImage_DetectSkew(page.get()), 15);
+}
+
+TEST_F(Skew, TooManySpecksEndTheDetectionUnlessTheirValueLetsThemBeRemoved)
+{
+    for (const uint8_t speck : {uint8_t{1}, uint8_t{255}}) {
+        const auto text = BlockText(10, 24, 4);
+        const auto page = BlankPage(text->width, text->height + 80);
+        std::copy_n(text->rows[0], text->width * text->height, page->rows[0]);
+        for (int y = text->height; y < page->height - 2; y += 2)
+            for (int x = 2; x < page->width - 2; x += 2)
+                page->rows[y][x] = speck;
+        EXPECT_EQ(RasterImage_DetectSkew(page.get()), speck == 255 ? 15 : 0);
+    }
+}
+
+TEST_F(Skew, ADeskewedPageIsLevelAndItsRegionBoxFitsIt)
+{
+    const auto page = BlockText(6, 24, -4);
+    const int height = page->height;
+    int coarse = 0;
+    ASSERT_NE(RasterImage_DeskewLines(page.get(), &coarse, nullptr), 0);
+    EXPECT_EQ(coarse, -3);
+    EXPECT_GT(page->height, height);
+    EXPECT_EQ(MakeRect(page->left, page->top, page->right, page->bottom),
+              MakeRect(0, 0, page->width - 1, page->height - 1));
+    EXPECT_EQ(RasterImage_DetectSkew(page.get()), 0);
+}
+
 } // namespace
 } // namespace kit

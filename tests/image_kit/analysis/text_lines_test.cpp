@@ -87,5 +87,19 @@ TEST(LineShapes, WhatIsPlottedBeyondAnEdgeLandsOnIt)
     EXPECT_EQ(Picture(canvas), Picture(Binary({".##.", "....", "...#"})));
 }
 
+TEST(LineShapes, ComeFromTheUnsmearedTextWhenSmearingLeavesOnlyShortLines)
+{
+    const auto page = BlankPage(600, 100);
+    for (int i = 0; i < 7; ++i)
+        FillBox(*page, 10 + 16 * i, 1, 10, 24);
+    // Too thin to survive the smearing.
+    FillBox(*page, 10, 60, 580, 2);
+    ASSERT_EQ(RasterImage_NormalizeLines(page.get()), 1);
+
+    const auto expected = BlankPage(600, 100);
+    FillBox(*expected, 1, 59, 580, 2);
+    EXPECT_EQ(Picture(UnpackedCopy(page.get())), Picture(expected));
+}
+
 } // namespace
 } // namespace kit
