@@ -1,12 +1,21 @@
 #include "image_kit/geometry/ink_box.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kit {
 
 bool RowHasInk(uint8_t* const* rows, int y, int left, int right)
 {
-    return std::any_of(rows[y] + left, rows[y] + right + 1, [](uint8_t pixel) { return pixel != 0; });
+    // The skew scorers spend most of their time here, on blank stretches, so these are crossed a word at a time.
+    const uint8_t* pixel = rows[y] + left;
+    const uint8_t* const end = rows[y] + right + 1;
+    for (uint64_t word = 0; end - pixel >= int{sizeof word}; pixel += sizeof word) {
+        std::memcpy(&word, pixel, sizeof word);
+        if (word != 0)
+            return true;
+    }
+    return std::any_of(pixel, end, [](uint8_t value) { return value != 0; });
 }
 
 bool ColumnHasInk(uint8_t* const* rows, int x, int top, int bottom)
