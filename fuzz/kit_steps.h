@@ -140,6 +140,7 @@ struct Step {
     RasterImage* Other() const { return shape % 8 == 6 ? records.first.get() : records.second.get(); }
     KitRect* Box() { return shape % 4 == 1 ? nullptr : &rect; }
     int Flag() const { return shape >> 7; }
+    int Degrees() const { return shape % 4 == 0 ? a : 90 * (a & 3); }
 
     /// Null for an image so long that its rotation would take a huge canvas.
     RasterImage* Compact() const
