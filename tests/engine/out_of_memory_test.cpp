@@ -42,6 +42,7 @@ void OpenLayOutStowAndRender(const std::filesystem::path& folder)
 
 TEST(EngineOutOfMemory, IsReportedAndLeavesNothingBehind)
 {
+    setMsgSeverity(L_SEVERITY_NONE);
     const test::TempFolder folder;
     const size_t failures = test::ForEachAllocationFailure([&](test::AllocationFailure& failure) {
         const HRESULT result = failure.During([&] { return Call([&] { OpenLayOutStowAndRender(folder.Path()); }); });
