@@ -1,4 +1,5 @@
 // Recognition of A4 pages through getInstance, against the tesseract command.
+// Run it on an idle machine: under load the command's OpenMP threads wait for each other, and it takes many minutes.
 
 #include "bench/ratios.h"
 #include "tests/engine/canvas.h"
