@@ -178,5 +178,6 @@ int main(int argc, char** argv)
             AddScaling(all, *page);
         AddFiles(all, *page);
     }
-    return bench::RunComparisons(argc, argv, "Image kit against Leptonica, A4 at 300 dpi", all, 5);
+    return bench::RunComparisons(argc, argv, "Image kit against Leptonica, A4 at 300 dpi", all,
+                                 {.repetitions = 5, .printsGeometricMean = true});
 }

@@ -42,7 +42,7 @@ void Register(const std::string& name, const std::function<void()>& job, int rep
 }
 
 void PrintRatios(const std::string& title, const std::vector<Comparison>& comparisons,
-                 const std::map<std::string, double>& times)
+                 const std::map<std::string, double>& times, bool withMean)
 {
     std::printf("\n%-60s %12s %12s %7s\n", title.c_str(), "ours (ms)", "theirs (ms)", "ratio");
     double logSum = 0.0;
@@ -57,14 +57,14 @@ void PrintRatios(const std::string& title, const std::vector<Comparison>& compar
         logSum += std::log(ratio);
         ++count;
     }
-    if (count > 1)
+    if (withMean && count > 0)
         std::printf("  %-84s %7.2f\n", "geometric mean", std::exp(logSum / count));
 }
 
 } // namespace
 
 int RunComparisons(int argc, char** argv, const std::string& title, const std::vector<Comparison>& comparisons,
-                   int repetitions)
+                   const Options& options)
 {
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments(argv, argv + argc);
@@ -75,13 +75,13 @@ int RunComparisons(int argc, char** argv, const std::string& title, const std::v
         return 2;
 
     for (const Comparison& comparison : comparisons) {
-        Register(comparison.name + "/ours", comparison.ours, repetitions);
-        Register(comparison.name + "/yardstick", comparison.yardstick, repetitions);
+        Register(comparison.name + "/ours", comparison.ours, options.repetitions);
+        Register(comparison.name + "/yardstick", comparison.yardstick, options.repetitions);
     }
     FastestRuns fastest;
     benchmark::RunSpecifiedBenchmarks(&fastest);
     benchmark::Shutdown();
-    PrintRatios(title, comparisons, fastest.times);
+    PrintRatios(title, comparisons, fastest.times, options.printsGeometricMean);
     return 0;
 }
 

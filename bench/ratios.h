@@ -13,9 +13,14 @@ struct Comparison {
     std::function<void()> yardstick;
 };
 
+struct Options {
+    int repetitions = 9;
+    bool printsGeometricMean = false;
+};
+
 /// A benchmark program's `main`: times both sides of every comparison in interleaved repetitions, then prints our time
 /// over the yardstick's. Each side counts with its fastest repetition, since noise only ever adds time.
 int RunComparisons(int argc, char** argv, const std::string& title, const std::vector<Comparison>& comparisons,
-                   int repetitions = 9);
+                   const Options& options = {});
 
 } // namespace bench

@@ -103,7 +103,8 @@ int main(int argc, char** argv)
         {"one page with outlines, against ours without", [&] { pages.RecogniseFirst(kWithOutlines); }, wordsOnly},
         {"a batch of 16 pages", [&] { pages.RecogniseAll(kBatchPages); }, [&] { pages.RunCommand("all.list"); }},
     };
-    if (const int failure = bench::RunComparisons(argc, argv, "Recognition against tesseract", comparisons, 2))
+    if (const int failure =
+            bench::RunComparisons(argc, argv, "Recognition against tesseract", comparisons, {.repetitions = 2}))
         return failure;
 
     PrintPeakMemory(kBatchPages);
