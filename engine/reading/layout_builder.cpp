@@ -36,6 +36,33 @@ bool IsSameGround(COLORREF a, COLORREF b)
     });
 }
 
+bool ContinuesIdeographs(const FoundWord& run, const FoundWord& word)
+{
+    const auto oneCharacter = static_cast<int>(word.lineHeight);
+    return !word.startsLine && IsIdeographic(run.symbols.back().back()) &&
+           IsIdeographic(word.symbols.front().front()) &&
+           !IsEmpty(Intersection(Grown(run.rect, oneCharacter), word.rect));
+}
+
+/// In scripts without spaces the recogniser puts the edges of its words anywhere, often through a character. Making
+/// one word of each run leaves only its two ends to chance.
+std::vector<FoundWord> WithIdeographsJoined(const std::vector<FoundWord>& words)
+{
+    std::vector<FoundWord> joined;
+    for (const FoundWord& word : words) {
+        if (joined.empty() || !ContinuesIdeographs(joined.back(), word)) {
+            joined.push_back(word);
+            continue;
+        }
+        FoundWord& run = joined.back();
+        const auto scoreSum = run.score * std::ssize(run.symbols) + word.score * std::ssize(word.symbols);
+        run.symbols.insert(run.symbols.end(), word.symbols.begin(), word.symbols.end());
+        run.score = static_cast<LONG>(scoreSum / std::ssize(run.symbols));
+        run.rect = Union(run.rect, word.rect);
+    }
+    return joined;
+}
+
 void AppendWord(ParagraphRecord& paragraph, FittedWord word, bool startsLine)
 {
     if (!paragraph.text.empty() &&
@@ -76,7 +103,7 @@ private:
     void AddText(const FoundBlock& found)
     {
         BlockRecord* block = nullptr;
-        for (const FoundWord& foundWord : found.words) {
+        for (const FoundWord& foundWord : WithIdeographsJoined(found.words)) {
             if (IsEmpty(Intersection(foundWord.rect, m_page.Bounds())))
                 continue;
             FittedWord word = Fit(foundWord, found);

@@ -82,5 +82,14 @@ TEST(LayoutBuilder, PutsNoBlankBetweenIdeographs)
     EXPECT_EQ(paragraph.words.at(1).firstPosition, 2);
 }
 
+TEST(LayoutBuilder, GivesIdeographsTheirWholeInkWhereverTheRecogniserEndsItsWords)
+{
+    const Raster page = Ink({{10, 10, 30, 30}, {34, 10, 40, 30}, {43, 10, 54, 30}, {58, 10, 78, 30}});
+    const FoundWord first{.symbols = {L"\u4E2D"}, .rect = {10, 10, 30, 30}, .lineHeight = 22};
+    const FoundWord late{.symbols = {L"\u597D", L"\u6587"}, .rect = {47, 10, 78, 30}, .lineHeight = 22};
+    const LayoutRecord layout = BuildLayout({{.words = {first, late}}}, page, page, 300).layout;
+    EXPECT_THAT(layout.blocks.at(0).text.paragraphs.at(0).characters.at(1).rect, Spans(33, 55));
+}
+
 } // namespace
 } // namespace engine
