@@ -20,7 +20,8 @@ void Configure(PlugIn& plugIn, const CommandLine& line)
 {
     if (line.languages)
         plugIn.Check(plugIn.Manager().SetLanguage(Widen(*line.languages).c_str()),
-                     "cannot use the languages '" + *line.languages + "'");
+                     "cannot use the languages '" + *line.languages +
+                         "': one is unknown, or its data is not installed");
     if (line.mode || line.outlines)
         plugIn.Manager().SetExtractMode(line.mode.value_or(kOutlines));
 }

@@ -65,7 +65,7 @@ Walk CentredWalk(const RasterImage& source, int sine, int cosine)
     const auto side = [](int64_t favoured, int64_t other) {
         const double span =
             std::max(std::abs(2.0 * static_cast<double>(favoured)) + 0.5, std::abs(2.0 * static_cast<double>(other)));
-        return static_cast<int64_t>((span + 0.5) / kPixel + 0.5);
+        return int64_t{std::llround((span + 0.5) / kPixel)};
     };
     const int64_t width = side(halfWidth * c + halfHeight * s, halfWidth * c - halfHeight * s);
     const int64_t height = side(halfHeight * c - halfWidth * s, halfHeight * c + halfWidth * s);
@@ -84,8 +84,8 @@ Walk WalkByDegrees(const RasterImage& source, float degrees)
     const double c = static_cast<float>(std::cos(radians));
     const double cornerX = (1 - source.width) >> 1;
     const double cornerY = (source.height - 1) >> 1;
-    const int width = static_cast<int>(Span(cornerX * c, cornerY * s) + 0.5);
-    const int height = static_cast<int>(Span(cornerX * s, cornerY * c) + 0.5);
+    const int width = static_cast<int>(std::lround(Span(cornerX * c, cornerY * s)));
+    const int height = static_cast<int>(std::lround(Span(cornerX * s, cornerY * c)));
 
     const auto middle = [](int side) { return (side - 1) * 0.5; };
     const auto position = [](double pixels) {
