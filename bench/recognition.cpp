@@ -6,6 +6,7 @@
 #include "tests/support/files.h"
 #include "tests/support/programs.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -72,6 +73,21 @@ public:
         ocr->DestroyInstance();
     }
 
+    /// The seconds from a cancel in mid-page until RecognizePage returns.
+    double TimeToCancel() const
+    {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point cancelled;
+        const auto cancelOnceReading = [](void* time, int, int percent) {
+            *static_cast<Clock::time_point*>(time) = Clock::now();
+            return percent <= 0;
+        };
+        const ZQImage image = m_first.Image();
+        getInstance()->SetProgressCallback(cancelOnceReading, &cancelled);
+        Require(!getInstance()->RecognizePage(&image, 0, false), "Cancelling");
+        return std::chrono::duration<double>(Clock::now() - cancelled).count();
+    }
+
     void Lengthen(int count) const
     {
         for (int number = kBatchPages; number < count; ++number)
@@ -107,6 +123,7 @@ int main(int argc, char** argv)
             bench::RunComparisons(argc, argv, "Recognition against tesseract", comparisons, {.repetitions = 2}))
         return failure;
 
+    std::printf("  a cancel takes %.2f s\n", pages.TimeToCancel());
     PrintPeakMemory(kBatchPages);
     pages.Lengthen(kLongBatchPages);
     pages.RecogniseAll(kLongBatchPages);

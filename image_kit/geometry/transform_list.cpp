@@ -1,6 +1,7 @@
 #include "image_kit/geometry/transform_list.h"
 
 #include "image_kit/geometry/angle_rotation.h"
+#include "image_kit/geometry/angle_tables.h"
 #include "image_kit/geometry/fixed_rotation.h"
 #include "image_kit/geometry/quarter_turns.h"
 #include "image_kit/geometry/scaling.h"
@@ -13,13 +14,12 @@ namespace {
 void RotateByValue(RasterImage* image, double value)
 {
     constexpr double kValuePerRadian = 100'000;
-    constexpr double kSineScale = 10'000;
     if (image->kind == Bits1 || image->kind == Rgb24) {
         RasterImage_RotateHundredths(image, WholeHundredths(value));
     } else if (std::isfinite(value)) {
         const double radians = value / kValuePerRadian;
-        RasterImage_RotateFixed(image, static_cast<int>(std::sin(radians) * kSineScale),
-                                static_cast<int>(std::cos(radians) * kSineScale));
+        RasterImage_RotateFixed(image, static_cast<int>(std::sin(radians) * kUnitSine),
+                                static_cast<int>(std::cos(radians) * kUnitSine));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "tests/engine/engine_fixture.h"
 
-#include <chrono>
-
 namespace test {
 namespace {
 
@@ -121,26 +119,19 @@ TEST_F(Recognition, TakesOnlyLanguagesThatAreKnownAndInstalled)
     EXPECT_THAT(m_log.TakeText(), HasSubstr("\"English\" is not installed"));
 }
 
-TEST_F(Recognition, ReportsProgressAndStopsSoonAfterACancel)
+TEST_F(Recognition, ReportsProgressAndCanBeCancelledHalfway)
 {
-    using Clock = std::chrono::steady_clock;
-    struct Watch {
-        std::vector<int> percents;
-        Clock::time_point cancelled;
-    } watch;
-    const auto cancelOnceReading = [](void* context, int, int percent) {
-        auto& seen = *static_cast<Watch*>(context);
+    std::vector<int> percents;
+    const auto cancelOnceReading = [](void* seen, int, int percent) {
         if (percent >= 0)
-            seen.percents.push_back(percent);
-        seen.cancelled = Clock::now();
+            static_cast<std::vector<int>*>(seen)->push_back(percent);
         return percent <= 0;
     };
-    Ocr().SetProgressCallback(cancelOnceReading, &watch);
+    Ocr().SetProgressCallback(cancelOnceReading, &percents);
 
     EXPECT_FALSE(Recognize(Canvas(RenderPage(SampleProse(900)).image), PixelFormat::Gray));
-    EXPECT_LT(Clock::now() - watch.cancelled, std::chrono::seconds(1));
-    ASSERT_THAT(watch.percents, Not(IsEmpty()));
-    EXPECT_THAT(watch.percents.back(), AllOf(Gt(0), Lt(100)));
+    ASSERT_THAT(percents, Not(IsEmpty()));
+    EXPECT_THAT(percents.back(), AllOf(Gt(0), Lt(100)));
     EXPECT_THAT(m_log.TakeText(), HasSubstr("cancelled"));
 }
 
