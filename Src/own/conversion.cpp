@@ -1,6 +1,7 @@
 #include "Src/own/document_events.h"
 #include "Src/own/failure_log.h"
 #include "Src/own/manager.h"
+#include "Src/own/scope_exit.h"
 
 namespace own {
 namespace {
@@ -84,16 +85,16 @@ bool FreMgr::ConvertFile(uint32_t format, const uint32_t* pages, size_t pageCoun
         Require(src && dest, L"src or dest");
         Require(pages || pageCount == 0, L"pages");
 
-        const bool opened = OpenConversionSource(pages, pageCount, src, password);
-        if (opened) {
-            FlagPagesForExport(m_pFrDoc);
-            const auto rtfParams = MakeRtfParams(m_editableRtf);
-            const ExportCall& call = kExportCalls[format];
-            CHECK_HRESULT(call.callText,
-                          m_pFrDoc->Export(dest, call.format, call.takesRtfParams ? rtfParams.Get() : nullptr));
-        }
-        ClearDocument();
-        return opened;
+        // The source must not outlive the operation: the engine may hold it open, and needs it no longer.
+        const ScopeExit emptyDocument([this] { ClearDocument(); });
+        if (!OpenConversionSource(pages, pageCount, src, password))
+            return false;
+        FlagPagesForExport(m_pFrDoc);
+        const auto rtfParams = MakeRtfParams(m_editableRtf);
+        const ExportCall& call = kExportCalls[format];
+        CHECK_HRESULT(call.callText,
+                      m_pFrDoc->Export(dest, call.format, call.takesRtfParams ? rtfParams.Get() : nullptr));
+        return true;
     });
 }
 

@@ -68,6 +68,7 @@ TEST_F(Conversion, AFailureAnswersFalseAndLogsNoPassword)
         script.Fail(call);
         EXPECT_FALSE(Manager().ConvertFile(0, nullptr, 0, L"in", L"out", L"secret"));
         EXPECT_THAT(log.Take(), ElementsAre(testing::AllOf(HasSubstr(call), testing::Not(HasSubstr("secret")))));
+        EXPECT_EQ(script.calls.back(), "clearDocument") << "which lets go of the source";
     }
     EXPECT_THAT(script.CallsOf("Export"), SizeIs(1));
     EXPECT_THAT(script.CallsOf("InitializeEngine"), SizeIs(1));

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -40,6 +42,82 @@ TEST_F(Lifetime, AHostMayExitWithoutDestroyInstance)
 {
     const auto recogniseAndExit = [] { std::exit(Recognize(Canvas(Line(L"Leaving in a hurry"))) ? 0 : 1); };
     EXPECT_EXIT(recogniseAndExit(), ExitedWithCode(0), Eq(""));
+}
+
+/// Whatever an operation leaves the engine holding, it must still be let go of once the process has begun to end.
+TEST_F(Lifetime, AHostMayExitWithoutDestroyInstanceAfterAnyOperation)
+{
+    const Canvas page(Line(L"Leaving in a hurry"));
+    const HostBitmap bitmap = page.Bitmap();
+    const ZQImage image = bitmap.Image();
+    PIXA* pages = pixaCreate(1);
+    pixaAddPix(pages, page.ToPix(PixelFormat::Gray).get(), L_COPY);
+    ASSERT_EQ(pixaConvertToPdf(pages, 300, 1, L_FLATE_ENCODE, 0, "", (m_folder / "page.pdf").c_str()), 0);
+    pixaDestroy(&pages);
+    std::filesystem::create_directory(m_folder / "batch");
+    bitmap.WriteDump(m_folder / "batch" / "0.txt");
+
+    const std::wstring missing = Path("missing/out");
+    const auto convertTo = [&](const std::wstring& destination) {
+        Ocr().ConvertFile(0, nullptr, 0, Path("page.pdf").c_str(), destination.c_str(), nullptr);
+    };
+    const auto saveImages = [&](const std::wstring& background, bool fromPages) {
+        uint32_t type = 0;
+        double scale = 0.0;
+        Ocr().SavePageImages(0, fromPages, &type, &scale, background.c_str());
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a conversion", [&] { convertTo(Path("out.html")); }},
+        {"a conversion into a missing folder", [&] { convertTo(missing); }},
+        {"a conversion onto a full disk", [&] { convertTo(L"/dev/full"); }},
+        {"then a skew measure",
+         [&] {
+             convertTo(missing);
+             Ocr().DetectSkewAngle(&image);
+         }},
+        {"then preprocessing",
+         [&] {
+             convertTo(missing);
+             Ocr().PreprocessImage(&image, Path("out.bmp").c_str());
+         }},
+        {"then failed preprocessing",
+         [&] {
+             convertTo(missing);
+             Ocr().PreprocessImage(&image, missing.c_str());
+         }},
+        {"then a recognition",
+         [&] {
+             convertTo(missing);
+             Ocr().RecognizePage(&image, 0, false);
+         }},
+        {"then a recognition and its exports",
+         [&] {
+             convertTo(missing);
+             Ocr().RecognizePage(&image, 0, false);
+             saveImages(Path("background.bmp"), false);
+             RECT rect = {0, 0, 100, 100};
+             Ocr().ClipPageImage(Path("clip.bmp").c_str(), &rect);
+         }},
+        {"then exports that fail",
+         [&] {
+             convertTo(missing);
+             saveImages(missing, false);
+         }},
+        {"then a batch and its exports",
+         [&] {
+             convertTo(missing);
+             Ocr().RecognizeFolder(Path("batch/"), 1, 0, false);
+             saveImages(missing, true);
+         }},
+    };
+    for (const auto& [name, operations] : cases) {
+        SCOPED_TRACE(name);
+        const auto operateAndExit = [&] {
+            operations();
+            std::exit(0);
+        };
+        EXPECT_EXIT(operateAndExit(), ExitedWithCode(0), Eq(""));
+    }
 }
 
 } // namespace
