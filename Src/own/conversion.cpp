@@ -1,6 +1,7 @@
 #include "Src/own/document_events.h"
 #include "Src/own/failure_log.h"
 #include "Src/own/manager.h"
+#include "Src/own/paths.h"
 #include "Src/own/scope_exit.h"
 
 namespace own {
@@ -84,6 +85,8 @@ bool FreMgr::ConvertFile(uint32_t format, const uint32_t* pages, size_t pageCoun
             throw L"unknown conversion format " + std::to_wstring(format);
         Require(src && dest, L"src or dest");
         Require(pages || pageCount == 0, L"pages");
+        if (IsSameFile(src, dest))
+            throw std::wstring(L"the destination of a conversion is its source file");
 
         // The source must not outlive the operation: the engine may hold it open, and needs it no longer.
         const ScopeExit emptyDocument([this] { ClearDocument(); });

@@ -37,6 +37,12 @@ bool IsDirectoryPath(const std::wstring& path)
     return is_directory(StatusOf(path));
 }
 
+bool IsSameFile(const std::wstring& path, const std::wstring& other)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(platform::NativePath(path), platform::NativePath(other), ignored);
+}
+
 std::wstring TextAfterLast(wchar_t ch, const wchar_t* text)
 {
     const wchar_t* last = std::wcsrchr(text, ch);

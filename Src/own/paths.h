@@ -7,6 +7,8 @@ namespace own {
 
 bool PathExists(const std::wstring& path);
 bool IsDirectoryPath(const std::wstring& path);
+/// Whether both name one existing file, however each is spelt.
+bool IsSameFile(const std::wstring& path, const std::wstring& other);
 
 /// The whole text when `ch` is not in it.
 std::wstring TextAfterLast(wchar_t ch, const wchar_t* text);

@@ -86,5 +86,21 @@ TEST_F(Conversion, RefusesBadArgumentsBeforeAnyEngineCall)
     EXPECT_THAT(script.calls, IsEmpty());
 }
 
+TEST_F(Conversion, RefusesToWriteOverItsSourceHoweverItIsSpelt)
+{
+    const TempFolder folder;
+    WriteFile(folder / "page.png", "the source");
+    std::filesystem::create_directory(folder / "sub");
+    const std::wstring source = platform::WidePath(folder / "page.png");
+    Manager();
+    script.calls.clear();
+    for (const std::filesystem::path& destination : {folder / "page.png", folder / "sub" / ".." / "page.png"}) {
+        EXPECT_FALSE(
+            Manager().ConvertFile(0, nullptr, 0, source.c_str(), platform::WidePath(destination).c_str(), nullptr));
+        EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("is its source")));
+    }
+    EXPECT_THAT(script.calls, IsEmpty());
+}
+
 } // namespace
 } // namespace test

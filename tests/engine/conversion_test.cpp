@@ -130,5 +130,16 @@ TEST_F(Conversion, SaysWhyADestinationCannotBeWritten)
     }
 }
 
+TEST_F(Conversion, LeavesASourceThatIsAlsoTheDestination)
+{
+    WriteImage("source.png", IFF_PNG);
+    const std::string source = ReadFile(File("source.png"));
+    std::filesystem::create_directory(m_folder / "sub");
+    EXPECT_FALSE(
+        Ocr().ConvertFile(kHtml, nullptr, 0, Path("source.png").c_str(), Path("sub/../source.png").c_str(), nullptr));
+    EXPECT_EQ(ReadFile(File("source.png")), source);
+    EXPECT_THAT(m_log.TakeText(), HasSubstr("is its source"));
+}
+
 } // namespace
 } // namespace test
