@@ -187,14 +187,18 @@ bool FreMgr::PreprocessImage(const ZQImage* image, const wchar_t* outPath)
                       OpenBitmap(*image, MakePreprocessingMode(m_correctSkew), &imageDoc));
         if (!imageDoc)
             return false;
-        CHECK_HRESULT(L"m_pFrDoc->AddImageDocument(pImageDoc)", m_pFrDoc->AddImageDocument(imageDoc));
+        // In a document of its own, the image neither stays behind nor has the engine preprocess the pages before it.
+        InterfacePtr<IDocument> document;
+        CHECK_HRESULT(L"pEngine->CreateDocument(&pPreprocessDoc)", pEngine->CreateDocument(&document));
+        Require(document, L"pPreprocessDoc");
+        CHECK_HRESULT(L"m_pFrDoc->AddImageDocument(pImageDoc)", document->AddImageDocument(imageDoc));
 
         const auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
         const auto preprocessing = Take(pageParams, &IPageProcessingParams::get_PagePreprocessingParams);
         if (m_correctSkew)
             Tell(preprocessing, &IPagePreprocessingParams::put_preprocessFlag, VARIANT_TRUE);
         CHECK_HRESULT(L"m_pFrDoc->Preprocess(ptrPagepreProcessingParams)",
-                      m_pFrDoc->Preprocess(preprocessing, nullptr, nullptr, nullptr));
+                      document->Preprocess(preprocessing, nullptr, nullptr, nullptr));
 
         WritePreprocessedImage(imageDoc, outPath);
         return true;

@@ -84,7 +84,9 @@ TEST_F(PageReader, ACancelOrFailureEndsTheBlockWalkButNotTheRecognition)
 
 TEST_F(PageReader, ReadsNothingOfADocumentWithTwoPages)
 {
-    ASSERT_TRUE(Manager().PreprocessImage(&image, L"out.bmp"));
+    const TempFolder folder;
+    WriteFile(folder / "0.txt", Dump(2, 10, 30));
+    ASSERT_TRUE(Manager().RecognizeFolder(FolderText(folder.Path()), 1, 0, false)) << "which leaves its page";
     script.Fail("clearDocument");
     EXPECT_THAT(Recognize(Paragraph(L"lost")), IsEmpty());
     EXPECT_THAT(log.Take(), ElementsAre("invalide page counts from IFRPages::GetCount"));

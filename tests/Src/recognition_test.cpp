@@ -143,17 +143,19 @@ TEST_F(Recognition, MeasuringSkewLeavesTheCurrentPageAlone)
     EXPECT_EQ(CurrentWords(), Words{L"kept"});
 }
 
-TEST_F(Recognition, PreprocessingWritesTheImageInItsColourType)
+TEST_F(Recognition, PreprocessingWritesTheImageInItsColourTypeAndKeepsNoImage)
 {
     for (image.format = 0; image.format < 3; ++image.format)
         EXPECT_TRUE(Manager().PreprocessImage(&image, L"out.bmp"));
     EXPECT_THAT(script.CallsOf("WriteToFile"), ElementsAre(HasSubstr("out.bmp format 1"), HasSubstr("out.bmp format 2"),
                                                            HasSubstr("out.bmp format 3")));
-    EXPECT_THAT(script.calls, Contains("Preprocess pages 3 upright 1"));
 
     script.colourType = static_cast<ColourType>(5);
     EXPECT_FALSE(Manager().PreprocessImage(&image, L"out.bmp"));
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("colour type 5")));
+    script.colourType.reset();
+    EXPECT_TRUE(Manager().PreprocessImage(&image, L"out.bmp"));
+    EXPECT_THAT(script.CallsOf("Preprocess"), testing::AllOf(SizeIs(5), testing::Each("Preprocess pages 1 upright 1")));
 }
 
 } // namespace
