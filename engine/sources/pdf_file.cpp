@@ -9,12 +9,39 @@
 #include <poppler-page.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
 
-using Pdf = std::unique_ptr<poppler::document>;
+/// Set when the process ends, or this module is unloaded.
+std::atomic<bool> g_ending = false;
+
+void MarkTheEnd()
+{
+    g_ending = true;
+}
+
+/// A host that exits without stopping the engine lets go of its documents after Poppler's static objects are gone, and
+/// the last document to go would destroy Poppler's global state, which reaches them. So at the end documents are left
+/// to the system, and kept reachable, so that no leak check counts them.
+struct PdfDeleter {
+    void operator()(poppler::document* pdf) const noexcept
+    try {
+        static auto* const leftBehind = new std::vector<poppler::document*>;
+        if (g_ending)
+            leftBehind->push_back(pdf);
+        else
+            delete pdf;
+    } catch (const std::bad_alloc&) {
+        // Its memory goes back with the process's.
+    }
+};
+
+using Pdf = std::unique_ptr<poppler::document, PdfDeleter>;
 
 /// The resolution wanted, or as much of it as keeps a poster's image no larger than an A2 page's at 300 dpi.
 int ResolutionThatFits(const poppler::rectf& page, int wanted)
@@ -59,6 +86,8 @@ Pdf Load(const std::filesystem::path& path, const std::string& password)
     Pdf pdf(poppler::document::load_from_file(path, password, password));
     if (!pdf || (!pdf->is_locked() && pdf->pages() < 1))
         throw ComError{E_FAIL, L"The PDF file is damaged."};
+    // Loading the first document makes Poppler's global state: at the end, this runs before its parts are destroyed.
+    [[maybe_unused]] static const int registered = std::atexit(MarkTheEnd);
     return pdf;
 }
 
