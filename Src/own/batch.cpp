@@ -111,6 +111,7 @@ bool FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withSeparators)
     m_current.angle = BatchPageAngle(page, g_imageFileRecords[index].skewSlope);
     m_lastPage = static_cast<uint32_t>(page);
     ReadCurrentPage(&frPage, withSeparators);
+    m_current.docIndex = static_cast<int32_t>(index);
 
     // A page that the document does not take would shift the index of every later one.
     if (FAILED(m_pFrDoc->addProcessedPage(&frPage)))
@@ -118,8 +119,7 @@ bool FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withSeparators)
     if (!ReportStage(Stage::Reading))
         return false;
 
-    if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); isNew)
-        stored->second.docIndex = static_cast<int32_t>(index);
+    m_pages.try_emplace(page, m_current);
     return true;
 }
 

@@ -90,6 +90,7 @@ private:
     double BatchPageAngle(int page, double skewSlope) const;
 
     // page_export.cpp
+    InterfacePtr<IImageDocument> CurrentPageImage() const;
     InterfacePtr<IImageDocument> StoredPageImage(const PageResult* page) const;
 
     // conversion.cpp

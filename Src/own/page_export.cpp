@@ -134,13 +134,16 @@ private:
 
 void FreMgr::ClipPageImage(const wchar_t* path, RECT* rect)
 {
-    if (!pEngine || !m_pImageDoc)
+    if (!pEngine)
         return;
     Guarded([&] {
+        const auto imageDoc = CurrentPageImage();
+        if (!imageDoc)
+            return;
         Require(path && rect, L"path or rect");
         ColourType type = ColourType::Colour;
-        CHECK_HRESULT(L"m_pImageDoc->get_ImageColorType(&nType)", m_pImageDoc->get_ImageColorType(&type));
-        const auto image = TakeImageToClip(*m_pImageDoc, type);
+        CHECK_HRESULT(L"m_pImageDoc->get_ImageColorType(&nType)", imageDoc->get_ImageColorType(&type));
+        const auto image = TakeImageToClip(*imageDoc, type);
         NotePageImageSize(image, *this);
 
         InterfacePtr<IImageModification> clip;
@@ -149,7 +152,7 @@ void FreMgr::ClipPageImage(const wchar_t* path, RECT* rect)
         CHECK_HRESULT(L"pEngine->CreateRegion(&pRegion)", pEngine->CreateRegion(&region));
         Require(clip && region, L"pImgModify or pRegion");
 
-        ConvertRectCoordinates(Take(m_pImageDoc, &IImageDocument::get_coordConverter), *rect, kToPageImage);
+        ConvertRectCoordinates(Take(imageDoc, &IImageDocument::get_coordConverter), *rect, kToPageImage);
         IntersectRect(*rect, PageImageRect());
         CHECK_HRESULT(L"pRegion->AddRect(rc.left, rc.top, rc.right, rc.bottom)",
                       region->AddRect(rect->left, rect->top, rect->right, rect->bottom));
@@ -166,7 +169,7 @@ void FreMgr::SavePageImages(uint32_t page, bool fromPages, uint32_t* colourType,
     Guarded([&] {
         Require(colourType && scale && backgroundPath, L"colourType, scale or backgroundPath");
         PageResult* result = FindPage(fromPages, page);
-        const auto imageDoc = fromPages ? StoredPageImage(result) : m_pImageDoc;
+        const auto imageDoc = fromPages ? StoredPageImage(result) : CurrentPageImage();
 
         const auto backgroundScaling = Take(pEngine, &IEngine::CreateImageModification);
         const Scaling scaling = ApplyPageParams(*this, page, *scale);
@@ -181,6 +184,18 @@ void FreMgr::SavePageImages(uint32_t page, bool fromPages, uint32_t* colourType,
         result->pictures = std::move(pictures);
         writer.SaveBackground(eraser, backgroundScaling, backgroundPath);
     });
+}
+
+/// The image that the current page was read from. Null when there was none, and, with a log record, when it was a batch
+/// page that the engine document no longer holds.
+InterfacePtr<IImageDocument> FreMgr::CurrentPageImage() const
+{
+    if (m_current.docIndex == kNoBatchPage)
+        return m_pImageDoc;
+    auto imageDoc = StoredPageImage(&m_current);
+    if (!imageDoc)
+        WriteExceptionLog(L"the current page came from a batch whose images the engine document no longer holds");
+    return imageDoc;
 }
 
 /// Null for no page, and for one whose image the engine document no longer holds.

@@ -135,6 +135,8 @@ bool FreMgr::OpenPageImage(const ZQImage& image)
 {
     const auto mode = MakeRecognitionMode(m_correctSkew);
     OpenBitmap(image, mode, &m_pImageDoc);
+    // From here on the current page is this image's, not a batch page's.
+    m_current.docIndex = kNoBatchPage;
     return m_pImageDoc != nullptr;
 }
 

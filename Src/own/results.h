@@ -11,6 +11,8 @@
 namespace own {
 
 inline constexpr RECT kUnsetRect = {-1, -1, -1, -1};
+/// The docIndex of a page that no batch read.
+inline constexpr int32_t kNoBatchPage = -1;
 
 struct CharInfo {
     std::wstring text;
@@ -68,8 +70,8 @@ struct PageResult {
     std::vector<PictureInfo> pictures;
     uint32_t height = 0;
     uint32_t width = 0;
-    /// A stored page's place in the engine document.
-    int32_t docIndex = -1;
+    /// The place in the engine document of the batch page that this was read from.
+    int32_t docIndex = kNoBatchPage;
 };
 
 /// What has been read.

@@ -112,5 +112,34 @@ TEST_F(PageExport, NeverCutsAStoredPagesPicturesFromAnotherImage)
     EXPECT_EQ(colourType, 99u);
 }
 
+TEST_F(PageExport, ExportsTheImageThatTheCurrentPageWasReadFrom)
+{
+    const auto pageImageWidth = [&] {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        Manager().GetPageImageSize(&width, &height);
+        return width;
+    };
+    const auto clip = [&] {
+        RECT rect{0, 0, 5, 5};
+        script.calls.clear();
+        Manager().ClipPageImage(L"clip.bmp", &rect);
+        return script.CallsOf("WriteToFile");
+    };
+    Recognize(Paragraph(L"a"));
+    RunBatch();
+    const uint32_t lastRead = pageImageWidth();
+    ASSERT_THAT(lastRead, testing::AnyOf(9u, 10u));
+    const auto fromLastRead = HasSubstr(" width " + std::to_string(lastRead) + " ");
+    EXPECT_THAT(Save(0, false), ElementsAre(fromLastRead, fromLastRead));
+    EXPECT_THAT(clip(), ElementsAre(fromLastRead));
+    EXPECT_EQ(pageImageWidth(), lastRead);
+
+    ASSERT_TRUE(Manager().ConvertFile(0, nullptr, 0, L"in", L"out", nullptr)) << "which lets go of the batch's images";
+    EXPECT_THAT(Save(0, false), IsEmpty());
+    EXPECT_THAT(clip(), IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("no longer holds"), HasSubstr("no longer holds")));
+}
+
 } // namespace
 } // namespace test
