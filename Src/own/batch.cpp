@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace own {
 namespace {
@@ -82,12 +83,12 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
 
     std::string pageList;
     for (size_t index = 0; frPage; ++index) {
-        if (!ReadBatchPage(*frPage, index, withSeparators))
+        const std::optional<int> page = ReadBatchPage(*frPage, index, withSeparators);
+        if (!page)
             return false;
-        const auto page = static_cast<int>(m_lastPage);
         frPage = NextProcessedPage(*processor);
-        ReportStage(Stage::Reading, PercentDone(page, pageCount));
-        pageList += std::to_string(page + 1) + ' ';
+        ReportStage(Stage::Reading, PercentDone(*page, pageCount));
+        pageList += std::to_string(*page + 1) + ' ';
     }
 
     if (m_logTiming) {
@@ -97,13 +98,14 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
     return true;
 }
 
-/// Reads the page that came from the `index`-th image and stores it. False when the host cancels.
-bool FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withSeparators)
+/// Reads the page that came from the `index`-th image and stores it under its number, which it answers. None when the
+/// host cancels.
+std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withSeparators)
 {
     m_current.words.clear();
     CHECK_HRESULT(L"frPage->Synthesize(0)", frPage.Synthesize(nullptr));
     if (!ReportStage(Stage::Reading))
-        return false;
+        return std::nullopt;
 
     if (index >= g_imageFileRecords.size())
         throw std::wstring(L"the batch processor handed back more pages than it was given");
@@ -117,10 +119,10 @@ bool FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withSeparators)
     if (FAILED(m_pFrDoc->addProcessedPage(&frPage)))
         m_documentHoldsBatch = false;
     if (!ReportStage(Stage::Reading))
-        return false;
+        return std::nullopt;
 
     m_pages.try_emplace(page, m_current);
-    return true;
+    return page;
 }
 
 double FreMgr::BatchPageAngle(int page, double skewSlope) const

@@ -6,6 +6,8 @@
 #include "Src/own/results.h"
 #include "Src/own/singleton.h"
 
+#include <optional>
+
 namespace own {
 
 /// The manager. Its state comes in three groups, so that the readers can be given just what they need; its operations
@@ -86,7 +88,7 @@ private:
 
     // batch.cpp
     bool RunBatch(int pageCount, bool withSeparators);
-    bool ReadBatchPage(IPage& frPage, size_t index, bool withSeparators);
+    std::optional<int> ReadBatchPage(IPage& frPage, size_t index, bool withSeparators);
     double BatchPageAngle(int page, double skewSlope) const;
 
     // page_export.cpp
