@@ -14,16 +14,14 @@ constexpr double kNegligible = 1e-6;
 /// The frame of each picture that stays in the background, so that no seam shows between the two.
 constexpr int kPictureOverlap = 5;
 
-void WriteClippedImage(const wchar_t* path, IImage* image, ColourType type, IImageModification* modification)
-{
-    if (!IsKnown(type))
-        return;
-    Require(image, L"pImage");
-    CHECK_HRESULT(ByColourType(type, L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, pImgModify)",
-                               L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, pImgModify)",
-                               L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, pImgModify)"),
-                  image->WriteToFile(platform::Bstr(path).Get(), BmpFormat(type), modification, nullptr));
-}
+// The writes of the clipped page image, and of the pictures and background.
+constexpr CallTexts kClipWrites = {L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, pImgModify)",
+                                   L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, pImgModify)",
+                                   L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, pImgModify)"};
+constexpr CallTexts kPartWrites = {
+    L"pImage->WriteToFile(wsFile, bPng ? IFF_PngBwPng : IFF_BmpBwUncompressed, pImgModify)",
+    L"pImage->WriteToFile(wsFile, bPng ? IFF_PngGrayPng : IFF_BmpGrayUncompressed, pImgModify)",
+    L"pImage->WriteToFile(wsFile, bPng ? IFF_PngColorPng : IFF_BmpColorUncompressed, pImgModify)"};
 
 InterfacePtr<IImage> TakeImageToClip(IImageDocument& imageDoc, ColourType type)
 {
@@ -87,7 +85,7 @@ public:
             if (std::abs(scale) > kNegligible)
                 modification->setScale(scale);
             picture.path = MakeUniqueTempPath(L".png", folder);
-            WriteImageFile(image, modification, picture.path.c_str(), true);
+            Write(image, modification, picture.path.c_str(), true);
         }
         return pictures;
     }
@@ -107,21 +105,14 @@ public:
     void SaveBackground(IImageModification* eraser, IImageModification* scaling, const wchar_t* path)
     {
         m_imageDoc.applyModification(eraser);
-        WriteImageFile(TakeImage(&m_imageDoc, m_type), scaling, path, false);
+        Write(TakeImage(&m_imageDoc, m_type), scaling, path, false);
     }
 
 private:
-    void WriteImageFile(IImage* image, IImageModification* modification, const wchar_t* path, bool bPng)
+    void Write(IImage* image, IImageModification* modification, const wchar_t* path, bool bPng)
     {
-        if (IsKnown(m_type)) {
-            Require(image, L"pImage");
-            const wchar_t* callText = ByColourType(
-                m_type, L"pImage->WriteToFile(wsFile, bPng ? IFF_PngBwPng : IFF_BmpBwUncompressed, pImgModify)",
-                L"pImage->WriteToFile(wsFile, bPng ? IFF_PngGrayPng : IFF_BmpGrayUncompressed, pImgModify)",
-                L"pImage->WriteToFile(wsFile, bPng ? IFF_PngColorPng : IFF_BmpColorUncompressed, pImgModify)");
-            const ImageFileFormat format = bPng ? PngFormat(m_type) : BmpFormat(m_type);
-            CHECK_HRESULT(callText, image->WriteToFile(platform::Bstr(path).Get(), format, modification, nullptr));
-        }
+        const ImageFileFormat format = bPng ? PngFormat(m_type) : BmpFormat(m_type);
+        WriteImageFile(image, m_type, format, modification, path, kPartWrites);
         m_reportedType = static_cast<uint32_t>(m_type);
     }
 
@@ -157,7 +148,7 @@ void FreMgr::ClipPageImage(const wchar_t* path, RECT* rect)
         CHECK_HRESULT(L"pRegion->AddRect(rc.left, rc.top, rc.right, rc.bottom)",
                       region->AddRect(rect->left, rect->top, rect->right, rect->bottom));
         CHECK_HRESULT(L"pImgModify->AddClipRegion(pRegion)", clip->AddClipRegion(region));
-        WriteClippedImage(path, image, type, clip);
+        WriteImageFile(image, type, BmpFormat(type), clip, path, kClipWrites);
     });
 }
 

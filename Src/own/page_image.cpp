@@ -1,5 +1,7 @@
 #include "Src/own/page_image.h"
 
+#include "Src/own/failure_log.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -49,6 +51,16 @@ void NotePageImageSize(IImage* image, Results& results)
 {
     results.m_pageImageWidth = static_cast<uint32_t>(Read(image, &IImage::get_Width));
     results.m_pageImageHeight = static_cast<uint32_t>(Read(image, &IImage::get_Height));
+}
+
+void WriteImageFile(IImage* image, ColourType type, ImageFileFormat format, IImageModification* modification,
+                    const wchar_t* path, const CallTexts& callTexts)
+{
+    if (!IsKnown(type))
+        return;
+    Require(image, L"pImage");
+    CHECK_HRESULT(ByColourType(type, callTexts.blackWhite, callTexts.gray, callTexts.colour),
+                  image->WriteToFile(platform::Bstr(path).Get(), format, modification, nullptr));
 }
 
 } // namespace own

@@ -34,6 +34,18 @@ ImageFileFormat PngFormat(ColourType type);
 /// Makes the image's size the page image size; 0 by 0 without an image.
 void NotePageImageSize(IImage* image, Results& results);
 
+/// The texts of one engine call for black-and-white, gray and colour.
+struct CallTexts {
+    const wchar_t* blackWhite;
+    const wchar_t* gray;
+    const wchar_t* colour;
+};
+
+/// Writes an image of a known colour type in `format`, and throws when the engine fails, with the call text for the
+/// type. An image of any other type is not written.
+void WriteImageFile(IImage* image, ColourType type, ImageFileFormat format, IImageModification* modification,
+                    const wchar_t* path, const CallTexts& callTexts);
+
 /// Of three values for black-and-white, gray and colour, the one for `type`; the gray one for any other.
 template <class Value>
 Value ByColourType(ColourType type, Value blackWhite, Value gray, Value colour)

@@ -74,13 +74,10 @@ void WritePreprocessedImage(IImageDocument* imageDoc, const wchar_t* path)
     const ColourType type = ReadColourType(imageDoc);
     if (!IsKnown(type))
         throw L"the engine reports the unknown colour type " + std::to_wstring(static_cast<LONG>(type));
-    const platform::Bstr wsFile(path);
-    const auto image = TakeImage(imageDoc, type);
-    Require(image, L"pImage");
-    CHECK_HRESULT(ByColourType(type, L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, nullptr)",
-                               L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, nullptr)",
-                               L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, nullptr)"),
-                  image->WriteToFile(wsFile.Get(), BmpFormat(type), nullptr, nullptr));
+    WriteImageFile(TakeImage(imageDoc, type), type, BmpFormat(type), nullptr, path,
+                   {L"pImage->WriteToFile(wsFile, IFF_BmpBwUncompressed, nullptr)",
+                    L"pImage->WriteToFile(wsFile, IFF_BmpGrayUncompressed, nullptr)",
+                    L"pImage->WriteToFile(wsFile, IFF_BmpColorUncompressed, nullptr)"});
 }
 
 } // namespace
