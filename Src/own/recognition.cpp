@@ -186,7 +186,8 @@ bool FreMgr::PreprocessImage(const ZQImage* image, const wchar_t* outPath)
                       OpenBitmap(*image, MakePreprocessingMode(m_correctSkew), &imageDoc));
         if (!imageDoc)
             return false;
-        // In a document of its own, the image neither stays behind nor has the engine preprocess the pages before it.
+        // A document of its own, so that the image does not stay behind, and what the manager's document holds is
+        // neither preprocessed again nor lost.
         InterfacePtr<IDocument> document;
         CHECK_HRESULT(L"pEngine->CreateDocument(&pPreprocessDoc)", pEngine->CreateDocument(&document));
         Require(document, L"pPreprocessDoc");
