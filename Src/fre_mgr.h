@@ -100,7 +100,8 @@ public:
     virtual float GetWordAuxSize(size_t i) = 0;
 
     /// Writes the text of an image or PDF file as 0 HTML, 1 XLS, 2 XLSX, 3 or 4 RTF, 5 DOCX or 6 PPTX. `pages` lists
-    /// `pageCount` page indices from 0; a count of 0 takes every page. `password` may be null. Failure: false.
+    /// `pageCount` page indices from 0; a count of 0 takes every page. `password` may be null. A destination that is
+    /// the source file is refused. Failure: false.
     virtual bool ConvertFile(uint32_t format, const uint32_t* pages, size_t pageCount, const wchar_t* src,
                              const wchar_t* dest, const wchar_t* password) = 0;
     /// The degrees by which the text lines rise to the right. The current page stays as it is. Failure: 0.
@@ -132,15 +133,15 @@ public:
     ///     8 + 4    the certain words are painted out with a margin
     virtual void SetExtractMode(uint32_t mode) = 0;
 
-    /// Writes a piece of the last single page's image as a BMP file. `rect` goes in as pixels of the host's bitmap, and
-    /// comes back as pixels of the page image, kept inside it.
+    /// Writes a piece of the image that the last page was read from as a BMP file. `rect` goes in as pixels of the
+    /// host's bitmap, and comes back as pixels of the page image, kept inside it.
     virtual void ClipPageImage(const wchar_t* path, RECT* rect) = 0;
 
     /// Writes each picture of a stored page (`fromPages`) or of the current one as a PNG file, for GetPicturePath, and
     /// the page image without them as a BMP file. The pictures go to the folder of the last batch, or else to the
     /// temporary folder, and are the host's to delete. `colourType` receives a ZQImage format. `scale` receives the
-    /// factor that SetPageParam leads to; without one, a value other than 0 scales the pictures. The images of stored
-    /// pages last until the next recognition or conversion.
+    /// factor that SetPageParam leads to; without one, a value other than 0 scales the pictures. The images of a
+    /// batch's pages, and so of the current page when a batch read it, last until the next recognition or conversion.
     virtual void SavePageImages(uint32_t page, bool fromPages, uint32_t* colourType, double* scale,
                                 const wchar_t* backgroundPath) = 0;
 
