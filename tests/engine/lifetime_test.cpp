@@ -70,27 +70,29 @@ TEST_F(Lifetime, AHostMayExitWithoutDestroyInstanceAfterAnyOperation)
         {"a conversion", [&] { convertTo(Path("out.html")); }},
         {"a conversion into a missing folder", [&] { convertTo(missing); }},
         {"a conversion onto a full disk", [&] { convertTo(L"/dev/full"); }},
-        {"then a skew measure",
+        {"a failed conversion and skew measures",
          [&] {
              convertTo(missing);
              Ocr().DetectSkewAngle(&image);
+             Ocr().DetectSkewAngle(nullptr);
          }},
-        {"then preprocessing",
+        {"a failed conversion and preprocessing",
          [&] {
              convertTo(missing);
              Ocr().PreprocessImage(&image, Path("out.bmp").c_str());
          }},
-        {"then failed preprocessing",
+        {"a failed conversion and failed preprocessing",
          [&] {
              convertTo(missing);
              Ocr().PreprocessImage(&image, missing.c_str());
          }},
-        {"then a recognition",
+        {"a failed conversion and recognitions",
          [&] {
              convertTo(missing);
+             Ocr().RecognizePage(nullptr, 0, false);
              Ocr().RecognizePage(&image, 0, false);
          }},
-        {"then a recognition and its exports",
+        {"a failed conversion, a recognition and its exports",
          [&] {
              convertTo(missing);
              Ocr().RecognizePage(&image, 0, false);
@@ -98,12 +100,15 @@ TEST_F(Lifetime, AHostMayExitWithoutDestroyInstanceAfterAnyOperation)
              RECT rect = {0, 0, 100, 100};
              Ocr().ClipPageImage(Path("clip.bmp").c_str(), &rect);
          }},
-        {"then exports that fail",
+        {"a failed conversion, a recognition and exports that fail",
          [&] {
              convertTo(missing);
+             Ocr().RecognizePage(&image, 0, false);
              saveImages(missing, false);
+             RECT rect = {0, 0, 100, 100};
+             Ocr().ClipPageImage(missing.c_str(), &rect);
          }},
-        {"then a batch and its exports",
+        {"a failed conversion, a batch and exports that fail",
          [&] {
              convertTo(missing);
              Ocr().RecognizeFolder(Path("batch/"), 1, 0, false);
