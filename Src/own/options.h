@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Src/fre_mgr.h"
+#include "Src/own/failure_log.h"
 
 #include <map>
 
@@ -36,10 +37,12 @@ enum class Stage { Poll = -1, Opening = 0, BatchStart = 1, Preparing = 2, Recogn
 struct Options {
     static constexpr int kNoPercent = -1;
 
-    /// Tells the host's callback, if there is one. False when the host cancels.
+    /// Tells the host's callback, if there is one. False when the host cancels. A callback that throws has cancelled
+    /// too: its exception is logged, as it is when the engine reports.
     bool ReportStage(Stage stage, int percent = kNoPercent) const
     {
-        return !m_progressFn || m_progressFn(m_progressCtx, static_cast<int>(stage), percent);
+        return !m_progressFn ||
+               Guarded(false, [&] { return m_progressFn(m_progressCtx, static_cast<int>(stage), percent); });
     }
 
     std::wstring m_languages;

@@ -101,6 +101,29 @@ TEST_F(Recognition, ACancelOutsideTheEngineAnswersFalseAndKeepsTheManager)
     EXPECT_THAT(script.CallsOf("InitializeEngine"), SizeIs(1));
 }
 
+TEST_F(Recognition, ACallbackThatThrowsOutsideTheEngineCancelsAndKeepsTheManager)
+{
+    struct Thrower {
+        size_t calls = 0;
+        size_t throwAt = 0;
+    } thrower;
+    Manager().SetProgressCallback(
+        [](void* context, int, int) {
+            auto& state = *static_cast<Thrower*>(context);
+            if (state.calls++ == state.throwAt)
+                throw std::runtime_error("the host gives up");
+            return true;
+        },
+        &thrower);
+    for (thrower.throwAt = 0; thrower.throwAt < 3; ++thrower.throwAt) {
+        thrower.calls = 0;
+        EXPECT_FALSE(Manager().RecognizePage(&image, 0, false)) << thrower.throwAt;
+        EXPECT_EQ(thrower.calls, thrower.throwAt + 1);
+        EXPECT_THAT(log.Take(), ElementsAre("the host gives up"));
+    }
+    EXPECT_THAT(script.CallsOf("DeinitializeEngine"), IsEmpty());
+}
+
 TEST_F(Recognition, ACancelInsideTheEngineDestroysTheManagerWithItsOptions)
 {
     for (const Event event : {Event{Event::Progress, 5}, Event{Event::Stage, 1}}) {
