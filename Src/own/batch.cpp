@@ -46,6 +46,13 @@ void LogTiming(const std::string& pageList, double totalSeconds)
     WriteExceptionLog(("Pages " + pageList + " OCR Process Time: " + seconds + "S").c_str());
 }
 
+/// Of two dumps with one page number the first is kept. The other's page is lost to the host, so the log names it.
+void LogPageClash(const std::wstring& dropped, const std::wstring& kept, int page)
+{
+    WriteExceptionLog(
+        (L"Dump " + dropped + L" is not kept: " + kept + L" gave page " + std::to_wstring(page) + L" first").c_str());
+}
+
 } // namespace
 
 bool FreMgr::RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t /*page*/, bool withSeparators)
@@ -121,7 +128,9 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
     if (!ReportStage(Stage::Reading))
         return std::nullopt;
 
-    m_pages.try_emplace(page, m_current);
+    if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); !isNew)
+        LogPageClash(g_imageFileRecords[index].name,
+                     g_imageFileRecords[static_cast<size_t>(stored->second.docIndex)].name, page);
     return page;
 }
 

@@ -98,11 +98,13 @@ TEST_F(Batch, ReportsItsStagesAndItsTime)
                                             {4, 66},
                                             {5, -1}}));
     EXPECT_EQ(WidthOf(1), 11u) << "the first of two dumps with one number";
-    EXPECT_THAT(log.Take(), ElementsAre(testing::MatchesRegex(R"(Pages 1 2 2  OCR Process Time: .+\.......S)")));
+    EXPECT_THAT(log.Take(), ElementsAre("Dump 1.txt is not kept: 01.txt gave page 1 first",
+                                        testing::MatchesRegex(R"(Pages 1 2 2  OCR Process Time: .+\.......S)")));
 
     Manager().SetLogTiming(false);
     ASSERT_TRUE(Run(0));
     EXPECT_THAT(reports, Contains(Report{4, INT_MIN}).Times(3));
+    EXPECT_THAT(log.Take(), ElementsAre("Dump 1.txt is not kept: 01.txt gave page 1 first"));
 }
 
 TEST_F(Batch, OffersEachSkewedPageToTheHost)
