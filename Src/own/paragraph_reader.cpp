@@ -156,7 +156,21 @@ private:
             RenderGlyph();
     }
 
+    /// Every character of the word gets a job, so that glyph j is the glyph of character j. One that the engine
+    /// cannot render has no bitmap, and its glyph no points.
     void RenderGlyph()
+    {
+        std::optional<Pixel> ground;
+        LentBitmap bitmap(ClipCharacter(ground));
+        if (ground && bitmap.Get() && IsBlackPixel(bitmap.Get(), ground->x, ground->y))
+            m_keepBits = true;
+        const LONG baseline = Read(m_charParams, &ICharParams::get_Baseline);
+        m_jobs.push_back({std::move(bitmap), BaselineOffset(m_charRect, baseline, m_traits), m_keepBits});
+    }
+
+    /// The character in m_charParams cut from the black-and-white page, or null. Where the letter's ground had to be
+    /// looked for, `ground` receives a pixel of it.
+    InterfacePtr<IImageHandle> ClipCharacter(std::optional<Pixel>& ground)
     {
         IImageModification& clip = *m_context.engine.m_pClipModify;
         clip.clearClipRegions();
@@ -164,7 +178,7 @@ private:
         const auto ownRegion = Take(m_charParams, &ICharParams::get_Region);
         const auto charRegion = ownRegion ? ownRegion : MakeRegion(m_charRect);
         if (!charRegion)
-            return;
+            return {};
 
         const bool onWhite = m_paraColour == kWhite;
         if (!onWhite && ownRegion) {
@@ -173,16 +187,9 @@ private:
             clip.AddPaintRegion(charRegion, kBlack);
         }
         clip.AddClipRegion(charRegion);
-        const auto ground = !onWhite && !ownRegion ? FindGroundPixel() : std::nullopt;
-
-        auto handle = RenderClip(m_page.bwImage);
-        if (!handle)
-            return;
-        LentBitmap bitmap(std::move(handle));
-        if (ground && IsBlackPixel(bitmap.Get(), ground->x, ground->y))
-            m_keepBits = true;
-        const LONG baseline = Read(m_charParams, &ICharParams::get_Baseline);
-        m_jobs.push_back({std::move(bitmap), BaselineOffset(m_charRect, baseline, m_traits), m_keepBits});
+        if (!onWhite && !ownRegion)
+            ground = FindGroundPixel();
+        return RenderClip(m_page.bwImage);
     }
 
     /// A pixel of the clipped character that has the paragraph's colour: it tells which bits are not the letter.

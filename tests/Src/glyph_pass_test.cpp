@@ -61,6 +61,30 @@ TEST_F(GlyphPass, GivesEachCharacterItsOwnClosedOutlineInOrder)
     EXPECT_EQ(log.Take(), Texts(2, "invalid vector subscript"));
 }
 
+TEST_F(GlyphPass, GivesACharacterThatCannotBeRenderedAGlyphWithoutPoints)
+{
+    auto paragraph = Paragraph(L"abcd");
+    for (LONG j = 0; j < 4; ++j)
+        paragraph.characters[j].rect.top += j;
+    // The second character gets no region to clip with, and so is not rendered; the third gets no bitmap.
+    int regions = 0;
+    int renders = 0;
+    script.fails = [&](std::string_view call) {
+        const auto& calls = script.calls;
+        const bool forCharacter = calls.size() > 2 && calls[calls.size() - 3] == "clearPaintRegions";
+        return (call == "CreateRegion" && forCharacter && ++regions == 2) ||
+               (call == "renderToHandle" && ++renders == 2);
+    };
+    Recognize(paragraph, 1);
+
+    ASSERT_EQ(Manager().GetGlyphCount(0), 4u);
+    EXPECT_EQ(OutlineOf(0, 0).box, LetterBox(kCharHeight));
+    EXPECT_EQ(Manager().GetGlyphPointCount(0, 1), 0u);
+    EXPECT_EQ(Manager().GetGlyphPointCount(0, 2), 0u);
+    EXPECT_EQ(OutlineOf(0, 3).box, LetterBox(kCharHeight - 3));
+    EXPECT_EQ(Manager().GetGlyphBaselineOffset(0, 2), 5u);
+}
+
 TEST_F(GlyphPass, OutlinesTheLetterOnEveryGround)
 {
     for (const COLORREF ground : {0xC0E0F0, 0x402010}) {
