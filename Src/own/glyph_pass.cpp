@@ -64,7 +64,14 @@ std::vector<GlyphPoint> ConvertImageToPath(HBITMAP bitmap, bool keepBits, uint32
     // The engine's 1-bit bitmaps hold black as a clear bit; the vectoriser traces set bits.
     std::vector<unsigned char> inverted;
     if (description.bmBitsPixel == 1 && !keepBits) {
-        inverted.resize(size);
+        // Only this glyph goes without an outline: the paragraph's other words need not be lost with it.
+        try {
+            inverted.resize(size);
+        } catch (const std::bad_alloc&) {
+            LogWithNumber(L"Warning: there is no memory to invert a glyph bitmap, which has no outline. Page: ",
+                          page + 1);
+            return {};
+        }
         std::transform(bytes, bytes + size, inverted.begin(), std::bit_not<unsigned char>());
         bytes = inverted.data();
     }
