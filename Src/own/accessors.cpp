@@ -36,14 +36,15 @@ const WordInfo& FreMgr::WordAt(size_t i) const
 
 bool FreMgr::SelectPage(uint32_t page)
 {
-    m_current.words.clear();
-    m_current.angle = 0.0;
-    const PageResult* stored = FindStoredPage(page);
-    if (!stored)
-        return false;
-    return Guarded([&] {
+    return Exclusive(L"SelectPage", false, [&] {
+        m_current.words.clear();
+        m_current.angle = 0.0;
+        const PageResult* stored = FindStoredPage(page);
+        if (!stored)
+            return false;
         m_current.words = stored->words;
         m_current.angle = stored->angle;
+        return true;
     });
 }
 

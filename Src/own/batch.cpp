@@ -57,7 +57,7 @@ void LogPageClash(const std::wstring& dropped, const std::wstring& kept, int pag
 
 bool FreMgr::RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t /*page*/, bool withSeparators)
 {
-    return Guarded(false, [&] {
+    return Exclusive(L"RecognizeFolder", false, [&] {
         m_folder = folder;
         return CanReadPages() && ReportStage(Stage::BatchStart) && RunBatch(pageCount, withSeparators) &&
                ReportStage(Stage::Finished);

@@ -80,7 +80,7 @@ bool FreMgr::ConvertFile(uint32_t format, const uint32_t* pages, size_t pageCoun
 {
     if (!HasDocument())
         return false;
-    return Guarded(false, [&] {
+    return Exclusive(L"ConvertFile", false, [&] {
         if (format >= std::size(kExportCalls))
             throw L"unknown conversion format " + std::to_wstring(format);
         Require(src && dest, L"src or dest");

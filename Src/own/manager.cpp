@@ -12,7 +12,18 @@ std::unique_ptr<Singleton<FreMgr>> g_managerHolder;
 
 void FreMgr::DestroyInstance()
 {
-    g_managerHolder.reset();
+    if (!Refuses(L"DestroyInstance"))
+        g_managerHolder.reset();
+}
+
+bool FreMgr::Refuses(const wchar_t* operation) const noexcept
+{
+    if (!m_busy)
+        return false;
+    Guarded([&] {
+        WriteExceptionLog((operation + std::wstring(L" is refused: it was called while ") + m_busy + L" runs").c_str());
+    });
+    return true;
 }
 
 } // namespace own

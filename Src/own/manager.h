@@ -2,8 +2,10 @@
 
 #include "Src/fre_mgr.h"
 #include "Src/own/engine_objects.h"
+#include "Src/own/failure_log.h"
 #include "Src/own/options.h"
 #include "Src/own/results.h"
+#include "Src/own/scope_exit.h"
 #include "Src/own/singleton.h"
 
 #include <optional>
@@ -72,6 +74,17 @@ public:
     void GetPageSize(uint32_t page, uint32_t* width, uint32_t* height) override;
 
 private:
+    // manager.cpp
+    /// The boundary of an operation that may change what the manager holds: Guarded, and refused while another
+    /// operation runs. The host's callbacks may call the manager, but such a call would change or destroy what the
+    /// running operation works on. The accessors, which change nothing, answer all the same.
+    template <class Answer, class Work>
+    Answer Exclusive(const wchar_t* operation, Answer failure, Work&& work) noexcept;
+    template <class Work>
+    bool Exclusive(const wchar_t* operation, Work&& work) noexcept;
+    /// True, with a record of why, while another operation runs.
+    bool Refuses(const wchar_t* operation) const noexcept;
+
     // accessors.cpp
     const WordInfo& WordAt(size_t i) const;
 
@@ -80,7 +93,7 @@ private:
 
     // recognition.cpp
     template <class Recognition>
-    bool RecognizeOrDestroy(const ZQImage* image, Recognition recognition);
+    bool RecognizeOrDestroy(const wchar_t* operation, const ZQImage* image, Recognition recognition);
     void ForgetLastPage();
     bool OpenPageImage(const ZQImage& image);
     bool ProcessAndRead(bool withSeparators);
@@ -99,12 +112,31 @@ private:
     bool OpenConversionSource(const uint32_t* pages, size_t pageCnt, const wchar_t* src, const wchar_t* pwd);
     void ConfigureConversion();
 
-    /// Set while RecognizeImage runs.
-    bool m_busy = false;
+    /// The operation that runs; null while none does.
+    const wchar_t* m_busy = nullptr;
     /// The folder of the last batch.
     std::wstring m_folder;
     /// The time of all timed batches.
     double m_totalSeconds = 0.0;
 };
+
+template <class Answer, class Work>
+Answer FreMgr::Exclusive(const wchar_t* operation, Answer failure, Work&& work) noexcept
+{
+    if (Refuses(operation))
+        return failure;
+    m_busy = operation;
+    const ScopeExit idle([this] { m_busy = nullptr; });
+    return Guarded(failure, std::forward<Work>(work));
+}
+
+template <class Work>
+bool FreMgr::Exclusive(const wchar_t* operation, Work&& work) noexcept
+{
+    return Exclusive(operation, false, [&] {
+        work();
+        return true;
+    });
+}
 
 } // namespace own

@@ -19,7 +19,7 @@ bool FreMgr::SetLanguage(const wchar_t* languages)
 {
     if (!pEngine)
         return false;
-    return Guarded(false, [&] {
+    return Exclusive(L"SetLanguage", false, [&] {
         Require(languages, L"languages");
         const auto languageFactory = Take(pEngine, &IEngine::get_languageFactory);
         m_pTextLanguage.Reset();
@@ -34,45 +34,49 @@ bool FreMgr::SetLanguage(const wchar_t* languages)
 
 void FreMgr::SetProgressCallback(ProgressCallback fn, void* ctx)
 {
-    m_progressFn = fn;
-    m_progressCtx = ctx;
+    Exclusive(L"SetProgressCallback", [&] {
+        m_progressFn = fn;
+        m_progressCtx = ctx;
+    });
 }
 
 void FreMgr::SetSkewCallback(SkewCallback fn, void* ctx)
 {
-    m_skewFn = fn;
-    m_skewCtx = ctx;
+    Exclusive(L"SetSkewCallback", [&] {
+        m_skewFn = fn;
+        m_skewCtx = ctx;
+    });
 }
 
 void FreMgr::SetEditableRtf(bool editable)
 {
-    m_editableRtf = editable;
+    Exclusive(L"SetEditableRtf", [&] { m_editableRtf = editable; });
 }
 
 void FreMgr::SetCorrectSkew(bool correct)
 {
-    m_correctSkew = correct;
+    Exclusive(L"SetCorrectSkew", [&] { m_correctSkew = correct; });
 }
 
 void FreMgr::SetUsePageParams(bool use)
 {
-    m_usePageParams = use;
+    Exclusive(L"SetUsePageParams", [&] { m_usePageParams = use; });
 }
 
 void FreMgr::SetLogTiming(bool log)
 {
-    m_logTiming = log;
+    Exclusive(L"SetLogTiming", [&] { m_logTiming = log; });
 }
 
 void FreMgr::SetExtractMode(uint32_t mode)
 {
-    m_extractMode = ExtractMode(mode);
+    Exclusive(L"SetExtractMode", [&] { m_extractMode = ExtractMode(mode); });
 }
 
 void FreMgr::SetPageParam(float limit, const std::pair<float, float>* value, uint32_t page)
 {
-    m_pageParamLimit = limit;
-    Guarded([&] {
+    Exclusive(L"SetPageParam", [&] {
+        m_pageParamLimit = limit;
         Require(value, L"value");
         m_pageParams.emplace(static_cast<int32_t>(page), *value);
     });
@@ -80,7 +84,7 @@ void FreMgr::SetPageParam(float limit, const std::pair<float, float>* value, uin
 
 void FreMgr::ClearPageParams()
 {
-    m_pageParams.clear();
+    Exclusive(L"ClearPageParams", [&] { m_pageParams.clear(); });
 }
 
 void FreMgr::ConfigurePageProcessingParams(IPageProcessingParams* pPageProcessingParams)

@@ -127,7 +127,7 @@ void FreMgr::ClipPageImage(const wchar_t* path, RECT* rect)
 {
     if (!pEngine)
         return;
-    Guarded([&] {
+    Exclusive(L"ClipPageImage", [&] {
         const auto imageDoc = CurrentPageImage();
         if (!imageDoc)
             return;
@@ -157,7 +157,7 @@ void FreMgr::SavePageImages(uint32_t page, bool fromPages, uint32_t* colourType,
 {
     if (!HasDocument())
         return;
-    Guarded([&] {
+    Exclusive(L"SavePageImages", [&] {
         Require(colourType && scale && backgroundPath, L"colourType, scale or backgroundPath");
         PageResult* result = FindPage(fromPages, page);
         const auto imageDoc = fromPages ? StoredPageImage(result) : CurrentPageImage();

@@ -3,7 +3,6 @@
 #include "Src/own/manager.h"
 #include "Src/own/page_image.h"
 #include "Src/own/page_reader.h"
-#include "Src/own/scope_exit.h"
 
 namespace own {
 namespace {
@@ -82,21 +81,22 @@ void WritePreprocessedImage(IImageDocument* imageDoc, const wchar_t* path)
 
 } // namespace
 
-/// A bad argument keeps the manager. Any other failure leaves the engine in a state that nobody knows, so it goes.
+/// A bad argument, or a call that comes while another operation runs, keeps the manager. Any other failure leaves the
+/// engine in a state that nobody knows, so it goes.
 template <class Recognition>
-bool FreMgr::RecognizeOrDestroy(const ZQImage* image, Recognition recognition)
+bool FreMgr::RecognizeOrDestroy(const wchar_t* operation, const ZQImage* image, Recognition recognition)
 {
-    if (!CanReadPages() || !Guarded([&] { RequireReadable(image); }))
+    if (!CanReadPages() || Refuses(operation) || !Guarded([&] { RequireReadable(image); }))
         return false;
     bool recognized = false;
-    if (!Guarded([&] { recognized = recognition(); }))
+    if (!Exclusive(operation, [&] { recognized = recognition(); }))
         DestroyInstance();
     return recognized;
 }
 
 bool FreMgr::RecognizePage(const ZQImage* image, uint32_t /*page*/, bool withSeparators)
 {
-    return RecognizeOrDestroy(image, [&] {
+    return RecognizeOrDestroy(L"RecognizePage", image, [&] {
         if (!ReportStage(Stage::Preparing))
             return false;
         ForgetLastPage();
@@ -110,10 +110,8 @@ bool FreMgr::RecognizePage(const ZQImage* image, uint32_t /*page*/, bool withSep
 
 bool FreMgr::RecognizeImage(const ZQImage* image)
 {
-    return RecognizeOrDestroy(image, [&] {
+    return RecognizeOrDestroy(L"RecognizeImage", image, [&] {
         ForgetLastPage();
-        m_busy = true;
-        const ScopeExit idle([this] { m_busy = false; });
         if (!ReportStage(Stage::Preparing) || !OpenPageImage(*image))
             return false;
         m_current.angle = ReadSkewDegrees(m_pImageDoc);
@@ -163,7 +161,7 @@ double FreMgr::DetectSkewAngle(const ZQImage* image)
 {
     if (!pEngine)
         return 0.0;
-    return Guarded(0.0, [&] {
+    return Exclusive(L"DetectSkewAngle", 0.0, [&] {
         RequireReadable(image);
         InterfacePtr<IImageDocument> imageDoc;
         CHECK_HRESULT(L"pEngine->OpenBitmapBits(getColorType(pZQImage), pZQImage->w, pZQImage->h, pZQImage->pitch, "
@@ -177,7 +175,7 @@ bool FreMgr::PreprocessImage(const ZQImage* image, const wchar_t* outPath)
 {
     if (!HasDocument())
         return false;
-    return Guarded(false, [&] {
+    return Exclusive(L"PreprocessImage", false, [&] {
         RequireReadable(image);
         Require(outPath, L"outPath");
         InterfacePtr<IImageDocument> imageDoc;

@@ -137,6 +137,57 @@ TEST_F(EngineManager, RefusesBadArgumentsWithARecordAndStays)
     EXPECT_EQ(CurrentWords(), Words{L"kept"});
 }
 
+TEST_F(EngineManager, RefusesAllButTheAccessorsFromInsideACallback)
+{
+    struct Host {
+        vek::IFreMgr* manager;
+        const ZQImage* image;
+        int polls = 0;
+        size_t wordsSeen = 0;
+        std::vector<bool> answers;
+    } watcher{&Manager(), &image, 0, 0, {}};
+    Manager().SetProgressCallback(
+        [](void* context, int stage, int) {
+            auto& host = *static_cast<Host*>(context);
+            // Between the page's two blocks, while the words of the first are in.
+            if (stage != -1 || ++host.polls != 2)
+                return true;
+            vek::IFreMgr& m = *host.manager;
+            uint32_t type = 0;
+            double scale = 0.0;
+            RECT rect{};
+            host.wordsSeen = m.GetWordCount();
+            host.answers = {m.RecognizePage(host.image, 0, false),
+                            m.RecognizeImage(host.image),
+                            m.RecognizeFolder(L"", 1, 0, false),
+                            m.SelectPage(0),
+                            m.SetLanguage(L"German"),
+                            m.ConvertFile(0, nullptr, 0, L"in.png", L"out.html", nullptr),
+                            m.PreprocessImage(host.image, L"out.bmp"),
+                            m.DetectSkewAngle(host.image) != 0.0};
+            m.SetExtractMode(1);
+            m.ClipPageImage(L"out.bmp", &rect);
+            m.SavePageImages(0, false, &type, &scale, L"out.bmp");
+            m.DestroyInstance();
+            return true;
+        },
+        &watcher);
+    script.skewValue = 1.0;
+
+    EXPECT_EQ(Recognize({TextBlock({Paragraph(L"one")}), TextBlock({Paragraph(L"two")})}), (Words{L"one", L"two"}));
+    EXPECT_EQ(watcher.wordsSeen, 1u);
+    EXPECT_THAT(watcher.answers, SizeIs(8));
+    EXPECT_THAT(watcher.answers, testing::Each(false));
+    EXPECT_EQ(Manager().GetGlyphCount(1), 0u) << "the extraction mode stays";
+    EXPECT_THAT(script.CallsOf("InitializeEngine"), SizeIs(1));
+    Texts refusals;
+    for (const char* operation :
+         {"RecognizePage", "RecognizeImage", "RecognizeFolder", "SelectPage", "SetLanguage", "ConvertFile",
+          "PreprocessImage", "DetectSkewAngle", "SetExtractMode", "ClipPageImage", "SavePageImages", "DestroyInstance"})
+        refusals.push_back(std::string(operation) + " is refused: it was called while RecognizePage runs");
+    EXPECT_EQ(log.Take(), refusals);
+}
+
 TEST_F(EngineManager, HandsItsLanguagesToTheEngine)
 {
     EXPECT_FALSE(Manager().SetLanguage(L"Klingon"));
