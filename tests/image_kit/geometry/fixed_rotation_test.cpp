@@ -87,6 +87,54 @@ TEST(FixedRotation, WithoutAnAngleMovesThePictureOneLeftAndTwoUpInItsOwnRows)
             ASSERT_EQ(after.At(x, y), x < 99 && y < 48 ? before.At(x + 1, y + 2) : 0) << x << ", " << y;
 }
 
+TEST(FixedRotation, PlacesTheTurnedPictureWhereItsWalkLeads)
+{
+    // Each pixel tells where it came from: its tens are its row and its units its column, both counted from 1.
+    const auto numbered = [](int width, int height) {
+        auto image = CreateImage(width, height, Gray8, 0, nullptr);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image->rows[y][x] = static_cast<uint8_t>(10 * (y + 1) + x + 1);
+        return image;
+    };
+    struct Case {
+        int width;
+        int height;
+        int sine;
+        int cosine;
+        ImagePtr turned;
+    };
+    const Case cases[] = {
+        // A quarter turn makes the columns rows, read from the bottom up; the sides of odd length lose a pixel.
+        {3, 7, kUnitSine, 0, Gray({{72, 62, 52, 42, 32, 22}, {73, 63, 53, 43, 33, 23}})},
+        // At 30 degrees a line that rises to the right, such as 41, 31, 32, 23, 24, 15, 16, comes out level.
+        {9, 7, 5000, 8660,
+         Gray({{41, 31, 32, 23, 24, 15, 16, 0, 0},
+               {41, 42, 33, 34, 24, 25, 16, 17, 0},
+               {52, 52, 43, 44, 35, 36, 27, 28, 18},
+               {62, 63, 54, 55, 45, 46, 37, 38, 29},
+               {73, 63, 64, 55, 56, 47, 48, 39, 39},
+               {0, 74, 75, 66, 66, 57, 58, 49, 0},
+               {0, 0, 0, 76, 77, 68, 69, 0, 0},
+               {0, 0, 0, 0, 0, 78, 79, 0, 0},
+               {0, 0, 0, 0, 0, 0, 0, 0, 0}})}};
+
+    for (const auto& [width, height, sine, cosine, turned] : cases) {
+        // The image that keeps its size holds the top left of the turned picture.
+        const auto kept = numbered(width, height);
+        EXPECT_EQ(RasterImage_RotateFixed(ViewOf(*kept).get(), sine, cosine), 1);
+        const auto keptPart = CreateImage(width, height, Gray8, 0, nullptr);
+        for (int y = 0; y < std::min<int>(height, turned->height); ++y)
+            std::copy_n(turned->rows[y], std::min<int>(width, turned->width), keptPart->rows[y]);
+        EXPECT_EQ(Picture(kept), Picture(keptPart)) << sine;
+
+        const auto grown = numbered(width, height);
+        const auto view = ViewOf(*grown);
+        EXPECT_EQ(RasterImage_RotateFixedGrow(view.get(), sine, cosine), 1);
+        EXPECT_EQ(Picture(view), Picture(turned)) << sine;
+    }
+}
+
 TEST(FixedRotation, EveryMemberLevelsALineThatRisesByItsAngle)
 {
     const std::function<void(RasterImage*)> members[] = {
