@@ -156,17 +156,20 @@ TEST_F(ParagraphReader, PaintsWordsOutAsTheModeAsks)
     const RECT uncertainGrown{98, 296, 142, 344};
     const RECT atTheEdge{0, 400, 40, 440};
 
-    const std::pair<uint32_t, std::vector<RECT>> cases[] = {{0, {}},
-                                                            {2, {}},
-                                                            {8, {}},
-                                                            {1, {certain, uncertain, atTheEdge}},
-                                                            {4, {certain, uncertain, atTheEdge}},
-                                                            {9, {certain, certainGrown, uncertain, uncertainGrown}},
-                                                            {12, {certain, certainGrown}}};
-    for (const auto& [mode, painted] : cases) {
+    // What is painted, and how often paint is added: once for each character, or for each word painted whole.
+    const std::tuple<uint32_t, std::vector<RECT>, size_t> cases[] = {
+        {0, {}, 0},
+        {2, {}, 0},
+        {8, {}, 0},
+        {1, {certain, uncertain, atTheEdge}, 6},
+        {4, {certain, uncertain, atTheEdge}, 6},
+        {9, {certain, certainGrown, uncertain, uncertainGrown}, 2},
+        {12, {certain, certainGrown}, 1}};
+    for (const auto& [mode, painted, paintCalls] : cases) {
         script.calls.clear();
         Recognize(blocks, mode);
         EXPECT_EQ(PaintedRects(), painted) << mode;
+        EXPECT_THAT(script.CallsOf("AddPaintRegion"), SizeIs(paintCalls)) << mode;
         EXPECT_EQ(script.CallsOf("applyModification").empty(), mode == 2) << mode;
         EXPECT_EQ(Manager().GetGlyphCount(0), mode == 1 || mode == 4 ? 2u : 0u) << mode;
     }
