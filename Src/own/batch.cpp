@@ -72,8 +72,7 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
     CHECK_HRESULT(L"pEngine->CreateBatchProcessor(&pbatchProcessor)", pEngine->CreateBatchProcessor(&processor));
     Require(processor, L"pbatchProcessor");
 
-    const auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
-    SetBatchSkewMode(mode, m_correctSkew);
+    const auto mode = MakePrepareMode(BatchPrepareSettings(m_correctSkew));
     const auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
     ConfigurePageProcessingParams(pageParams);
     m_pages.clear();

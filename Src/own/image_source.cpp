@@ -31,9 +31,9 @@ std::ifstream OpenRegularFile(const std::wstring& path)
 
 HRESULT OpenInEngine(const RawImageDump& dump, bool correctSkew, IImageDocument** imageDoc)
 {
-    const auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
-    Tell(mode, &IPrepareImageMode::put_dumpPrepareValue, kWhite);
-    SetBatchSkewMode(mode, correctSkew);
+    PrepareSettings settings = BatchPrepareSettings(correctSkew);
+    settings.cornerColour = kWhite;
+    const auto mode = MakePrepareMode(settings);
     return pEngine->OpenBitmapBits(dump.type, dump.width, dump.height, dump.pitch, 0, 0,
                                    reinterpret_cast<DWORD_PTR>(dump.pixels.get()), mode, imageDoc);
 }

@@ -1,5 +1,6 @@
 #include "Src/own/page_image.h"
 
+#include "Src/own/engine_objects.h"
 #include "Src/own/failure_log.h"
 
 #include <cmath>
@@ -7,14 +8,40 @@
 
 namespace own {
 
-void SetBatchSkewMode(IPrepareImageMode* mode, bool correctSkew)
+InterfacePtr<IPrepareImageMode> MakePrepareMode(const PrepareSettings& settings, Refusals refusals)
 {
-    if (correctSkew) {
-        Tell(mode, &IPrepareImageMode::put_CorrectSkewMode, kSkewByAnyText);
-        Tell(mode, &IPrepareImageMode::put_AutoOverwriteResolution, VARIANT_TRUE);
-    } else {
-        Tell(mode, &IPrepareImageMode::put_CorrectSkew, VARIANT_FALSE);
+    constexpr LONG kSkewByAnyText = CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText;
+    constexpr LONG kNoReducedCopies = 0;
+    constexpr LONG kLeastEffort = 1;
+
+    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
+    const bool strict = refusals == Refusals::Throw;
+    if (strict)
+        Require(mode, L"pPrepareImgMode");
+    if (!mode)
+        return mode;
+    const auto set = [strict](const wchar_t* callText, HRESULT result) {
+        if (strict)
+            CHECK_HRESULT(callText, result);
+    };
+
+    if (settings.cornerColour)
+        set(L"pPrepareImgMode->put_dumpPrepareValue(colour)", mode->put_dumpPrepareValue(*settings.cornerColour));
+    if (settings.correctSkew)
+        set(L"pPrepareImgMode->put_CorrectSkewMode(CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText)",
+            mode->put_CorrectSkewMode(kSkewByAnyText));
+    else
+        set(L"pPrepareImgMode->put_CorrectSkew(VARIANT_FALSE)", mode->put_CorrectSkew(VARIANT_FALSE));
+    if (settings.measureOnly) {
+        set(L"pPrepareImgMode->put_ReducedCopies(0)", mode->put_ReducedCopies(kNoReducedCopies));
+        set(L"pPrepareImgMode->put_ColoursUnused(VARIANT_TRUE)", mode->put_ColoursUnused(VARIANT_TRUE));
+        set(L"pPrepareImgMode->put_Effort(1)", mode->put_Effort(kLeastEffort));
+        set(L"pPrepareImgMode->put_MeasureOnly(VARIANT_TRUE)", mode->put_MeasureOnly(VARIANT_TRUE));
     }
+    if (settings.autoOverwriteResolution)
+        set(L"pPrepareImgMode->put_AutoOverwriteResolution(VARIANT_TRUE)",
+            mode->put_AutoOverwriteResolution(VARIANT_TRUE));
+    return mode;
 }
 
 double SkewDegrees(double slope)

@@ -5,12 +5,33 @@
 #include "Src/own/engine_calls.h"
 #include "Src/own/results.h"
 
+#include <optional>
+
 namespace own {
 
-inline constexpr LONG kSkewByAnyText = CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText;
+/// What the engine is to do with an image that it opens.
+struct PrepareSettings {
+    /// Straighten the image by its lines of text, whichever way they run; else leave it as it lies.
+    bool correctSkew = true;
+    /// Only the skew will be asked for.
+    bool measureOnly = false;
+    bool autoOverwriteResolution = true;
+    /// For the corners that straightening uncovers, in place of the engine's own.
+    std::optional<COLORREF> cornerColour = std::nullopt;
+};
 
-/// The skew setting of a batch, which leaves the resolution alone when it does not correct skew.
-void SetBatchSkewMode(IPrepareImageMode* mode, bool correctSkew);
+/// A batch page leaves the resolution alone when its skew is not corrected.
+constexpr PrepareSettings BatchPrepareSettings(bool correctSkew)
+{
+    return {.correctSkew = correctSkew, .autoOverwriteResolution = correctSkew};
+}
+
+/// What becomes of a prepare-image mode that the engine does not make, and of a setting that it refuses.
+enum class Refusals { PassOver, Throw };
+
+/// Null when the engine makes no mode and refusals are passed over.
+InterfacePtr<IPrepareImageMode> MakePrepareMode(const PrepareSettings& settings,
+                                                Refusals refusals = Refusals::PassOver);
 
 /// The engine's slope as degrees counter-clockwise.
 double SkewDegrees(double slope);

@@ -29,45 +29,6 @@ HRESULT OpenBitmap(const ZQImage& image, IPrepareImageMode* mode, IImageDocument
                                    mode, imageDoc);
 }
 
-InterfacePtr<IPrepareImageMode> MakeRecognitionMode(bool correctSkew)
-{
-    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
-    if (correctSkew)
-        Tell(mode, &IPrepareImageMode::put_CorrectSkewMode, kSkewByAnyText);
-    else
-        Tell(mode, &IPrepareImageMode::put_CorrectSkew, VARIANT_FALSE);
-    Tell(mode, &IPrepareImageMode::put_AutoOverwriteResolution, VARIANT_TRUE);
-    return mode;
-}
-
-/// The same mode, but a setting that the engine refuses is a failure.
-InterfacePtr<IPrepareImageMode> MakePreprocessingMode(bool correctSkew)
-{
-    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
-    Require(mode, L"pPrepareImgMode");
-    if (correctSkew)
-        CHECK_HRESULT(
-            L"pPrepareImgMode->put_CorrectSkewMode(CSM_CorrectSkewByHorizontalText | CSM_CorrectSkewByVerticalText)",
-            mode->put_CorrectSkewMode(kSkewByAnyText));
-    else
-        CHECK_HRESULT(L"pPrepareImgMode->put_CorrectSkew(VARIANT_FALSE)", mode->put_CorrectSkew(VARIANT_FALSE));
-    CHECK_HRESULT(L"pPrepareImgMode->put_AutoOverwriteResolution(VARIANT_TRUE)",
-                  mode->put_AutoOverwriteResolution(VARIANT_TRUE));
-    return mode;
-}
-
-InterfacePtr<IPrepareImageMode> MakeMeasuringMode()
-{
-    auto mode = Take(pEngine, &IEngine::CreatePrepareImageMode);
-    Tell(mode, &IPrepareImageMode::put_CorrectSkewMode, kSkewByAnyText);
-    Tell(mode, &IPrepareImageMode::put_ReducedCopies, 0);
-    Tell(mode, &IPrepareImageMode::put_ColoursUnused, VARIANT_TRUE);
-    Tell(mode, &IPrepareImageMode::put_Effort, 1);
-    Tell(mode, &IPrepareImageMode::put_MeasureOnly, VARIANT_TRUE);
-    Tell(mode, &IPrepareImageMode::put_AutoOverwriteResolution, VARIANT_TRUE);
-    return mode;
-}
-
 void WritePreprocessedImage(IImageDocument* imageDoc, const wchar_t* path)
 {
     const ColourType type = ReadColourType(imageDoc);
@@ -128,8 +89,7 @@ void FreMgr::ForgetLastPage()
 
 bool FreMgr::OpenPageImage(const ZQImage& image)
 {
-    const auto mode = MakeRecognitionMode(m_correctSkew);
-    OpenBitmap(image, mode, &m_pImageDoc);
+    OpenBitmap(image, MakePrepareMode({.correctSkew = m_correctSkew}), &m_pImageDoc);
     // From here on the current page is this image's, not a batch page's.
     m_current.docIndex = kNoBatchPage;
     return m_pImageDoc != nullptr;
@@ -166,7 +126,7 @@ double FreMgr::DetectSkewAngle(const ZQImage* image)
         InterfacePtr<IImageDocument> imageDoc;
         CHECK_HRESULT(L"pEngine->OpenBitmapBits(getColorType(pZQImage), pZQImage->w, pZQImage->h, pZQImage->pitch, "
                       L"0, 0, (DWORD_PTR)pZQImage->RawDataPtr, pPrepareImageMode,&pImageDoc)",
-                      OpenBitmap(*image, MakeMeasuringMode(), &imageDoc));
+                      OpenBitmap(*image, MakePrepareMode({.measureOnly = true}), &imageDoc));
         return imageDoc ? ReadSkewDegrees(imageDoc) : 0.0;
     });
 }
@@ -181,7 +141,7 @@ bool FreMgr::PreprocessImage(const ZQImage* image, const wchar_t* outPath)
         InterfacePtr<IImageDocument> imageDoc;
         CHECK_HRESULT(L"pEngine->OpenBitmapBits(getColorType(pImg), pImg->w, pImg->h, pImg->pitch, 0, 0, "
                       L"(DWORD_PTR)pImg->RawDataPtr, pPrepareImgMode, &pImageDoc)",
-                      OpenBitmap(*image, MakePreprocessingMode(m_correctSkew), &imageDoc));
+                      OpenBitmap(*image, MakePrepareMode({.correctSkew = m_correctSkew}, Refusals::Throw), &imageDoc));
         if (!imageDoc)
             return false;
         // A document of its own, so that the image does not stay behind, and what the manager's document holds is
