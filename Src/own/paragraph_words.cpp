@@ -6,6 +6,13 @@
 namespace own {
 namespace {
 
+/// The walk reads where each word starts twice: ahead, as where the word before it ends and the position at which it is
+/// taken, and once it is taken. The call texts tell the two apart in the log.
+constexpr const wchar_t* kStartAhead =
+    L"FirstSymbolPositions->get_Element(FirstSymbolPositionsCarret, &FirstSymbolPositionsCarretValue)";
+constexpr const wchar_t* kStartTaken =
+    L"FirstSymbolPositions->get_Element(FirstSymbolPositionsCarret - 1, &SymbolPositionsCarretValue)";
+
 class WordWalk {
 public:
     explicit WordWalk(IParagraph& paragraph) : m_paragraph(paragraph)
@@ -20,7 +27,7 @@ public:
         if (!m_words || !m_firstPositions)
             return;
         GatherFirstPositions();
-        LONG nextFirst = FirstPositionOfNext(0);
+        LONG nextFirst = FirstPosition(0, kStartAhead);
         LONG length = 0;
         CHECK_HRESULT(L"pPara->get_Length(&ParagraphLength)", m_paragraph.get_Length(&length));
 
@@ -29,8 +36,8 @@ public:
             // The last position takes a word too, in case one was passed by.
             if (position != nextFirst && position != length - 1)
                 continue;
-            nextFirst = index + 1 < m_positionsCount ? FirstPositionOfNext(index + 1) : length;
-            const LONG first = FirstPositionOf(index);
+            nextFirst = index + 1 < m_positionsCount ? FirstPosition(index + 1, kStartAhead) : length;
+            const LONG first = index < m_positionsCount ? FirstPosition(index, kStartTaken) : 0;
             if (const auto word = WordAt(index++))
                 visit(*word, {first, nextFirst});
         }
@@ -52,22 +59,11 @@ private:
         m_positionsCount = Read(m_firstPositions, &IIntsCollection::get_Count);
     }
 
-    LONG FirstPositionOfNext(LONG index) const
+    /// Where the word with this index begins.
+    LONG FirstPosition(LONG index, const wchar_t* callText) const
     {
         LONG position = 0;
-        CHECK_HRESULT(
-            L"FirstSymbolPositions->get_Element(FirstSymbolPositionsCarret, &FirstSymbolPositionsCarretValue)",
-            m_firstPositions->get_Element(index, &position));
-        return position;
-    }
-
-    LONG FirstPositionOf(LONG index) const
-    {
-        LONG position = 0;
-        if (index < m_positionsCount)
-            CHECK_HRESULT(
-                L"FirstSymbolPositions->get_Element(FirstSymbolPositionsCarret - 1, &SymbolPositionsCarretValue)",
-                m_firstPositions->get_Element(index, &position));
+        CHECK_HRESULT(callText, m_firstPositions->get_Element(index, &position));
         return position;
     }
 
