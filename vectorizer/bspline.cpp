@@ -5,7 +5,7 @@ namespace {
 
 Point ControlPointAt(const BSpline& spline, size_t index)
 {
-    if (spline.ownsPoints)
+    if (!spline.rawPoints)
         return *spline.points[index % spline.points.size()];
     const size_t pair = 2 * (index % spline.count);
     return {spline.rawPoints[pair], spline.rawPoints[pair + 1]};

@@ -29,11 +29,10 @@ public:
     std::vector<double> knots;
     /// The control polygon, and then its first two points again to close the curve.
     PointList points;
-    /// `count` pairs of x and y, which EvaluateBSpline reads in place of `points` when `ownsPoints` is clear.
+    /// Null, or `count` pairs of x and y that EvaluateBSpline reads in place of `points`.
     std::unique_ptr<double[]> rawPoints;
     uint32_t degree = 2;
     uint32_t count = 0;
-    bool ownsPoints = true;
     std::unique_ptr<Attachment> attachment;
 
 private:

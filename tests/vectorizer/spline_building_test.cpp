@@ -48,7 +48,6 @@ TEST(BSpline, EvaluatesItsOwnPointsOrRawOnes)
     const Point middle = EvaluateBSpline(spline, 2, 2, 0.3125);
     EXPECT_EQ(std::pair(middle.x, middle.y), std::pair(7.0, 1.0));
 
-    spline.ownsPoints = false;
     spline.count = 2;
     spline.rawPoints.reset(new double[]{0, 0, 16, 8});
     const Point raw = EvaluateBSpline(spline, 2, 2, 0.3125);
