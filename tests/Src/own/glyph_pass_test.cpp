@@ -22,6 +22,7 @@ TEST(GlyphOutline, ABitmapThatCannotBeInvertedGetsNoPointsInsteadOfAFailure)
     EXPECT_THAT(ConvertImageToPath(bitmap.handle, false, 4), testing::Not(IsEmpty()));
 
     std::vector<GlyphPoint> points(1);
+    test::AllocationFailure::sparesC = THREADS_ARE_STATIC;
     EXPECT_NO_THROW(points =
                         test::AllocationFailure(0).During([&] { return ConvertImageToPath(bitmap.handle, false, 4); }));
     EXPECT_THAT(points, IsEmpty());
