@@ -74,7 +74,7 @@ public:
     void GetPageSize(uint32_t page, uint32_t* width, uint32_t* height) override;
 
 private:
-    // manager.cpp
+    // below, and manager.cpp
     /// The boundary of an operation that may change what the manager holds: Guarded, and refused while another
     /// operation runs. The host's callbacks may call the manager, but such a call would change or destroy what the
     /// running operation works on. The accessors, which change nothing, answer all the same.
