@@ -3,8 +3,8 @@
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 build_packages=(g++ cmake ninja-build pkgconf)
-engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libgsf-1-dev
-    libpng-dev libjpeg-dev libtiff-dev zlib1g-dev)
+engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libpng-dev libjpeg-dev
+    libtiff-dev zlib1g-dev)
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
     python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)

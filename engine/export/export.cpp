@@ -1,9 +1,9 @@
 #include "engine/export/export.h"
 
-#include "engine/export/destination.h"
 #include "engine/export/formats.h"
 #include "platform/com_error.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ void ExportPages(std::span<const ExportPage> pages, const std::filesystem::path&
     std::vector<writers::Page> model;
     for (const ExportPage& page : pages)
         model.push_back(writers::MakePage(page));
-    writers::WriteDestination(destination, Write(model, format, mode, platform::WidePath(destination.stem())));
+    platform::WriteWholeFile(destination, Write(model, format, mode, platform::WidePath(destination.stem())));
 }
 
 } // namespace engine

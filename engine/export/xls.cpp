@@ -3,6 +3,7 @@
 #include "engine/export/containers.h"
 #include "engine/export/encoding.h"
 #include "engine/export/formats.h"
+#include "engine/export/little_endian.h"
 #include "engine/export/workbook.h"
 #include "platform/com_error.h"
 
@@ -40,19 +41,6 @@ constexpr uint8_t kWideText = 1;
 // Fifteen style formats and the default cell format must come first; ours follows them.
 constexpr uint16_t kDefaultFormat = 15;
 constexpr uint16_t kTextFormat = 16;
-
-template <size_t Size>
-std::string Number(size_t value)
-{
-    std::string bytes;
-    for (size_t index = 0; index < Size; ++index)
-        bytes += static_cast<char>(value >> (8 * index));
-    return bytes;
-}
-
-constexpr auto U8 = Number<1>;
-constexpr auto U16 = Number<2>;
-constexpr auto U32 = Number<4>;
 
 std::string ShortText(std::string_view ascii)
 {
