@@ -4,12 +4,10 @@
 #include "engine/imaging/tones.h"
 #include "engine/objects/region.h"
 #include "platform/paths.h"
-#include "platform/utf8.h"
+#include "platform/whole_file.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <span>
 
 namespace engine {
 namespace {
@@ -53,20 +51,6 @@ Encoding EncodingOf(ImageFileFormat format)
     throw ComError{E_INVALIDARG, L"There is no image format " + std::to_wstring(format) + L"."};
 }
 
-void WriteBytes(const wchar_t* path, std::span<const l_uint8> bytes)
-{
-    const std::filesystem::path name = platform::NativePath(path);
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file && std::fclose(file) == 0 && written)
-        return;
-
-    const std::string reason = std::generic_category().message(errno);
-    if (std::error_code ignored; file && std::filesystem::is_regular_file(name, ignored))
-        std::filesystem::remove(name, ignored);
-    throw ComError{E_FAIL, L"Cannot write \"" + std::wstring(path) + L"\": " + platform::FromUtf8(reason) + L"."};
-}
-
 class ImageView final : public ComObject<IImage> {
 public:
     ImageView(Raster raster, int dpi) : m_raster(std::move(raster)), m_dpi(dpi) {}
@@ -95,7 +79,8 @@ public:
             const std::unique_ptr<l_uint8, decltype(&lept_free)> owner(bytes, lept_free);
             if (failed)
                 throw std::bad_alloc();
-            WriteBytes(&Required(path), {bytes, size});
+            platform::WriteWholeFile(platform::NativePath(&Required(path)),
+                                     {reinterpret_cast<const char*>(bytes), size});
         });
     }
 

@@ -1,6 +1,11 @@
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/outlines.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -143,6 +148,45 @@ TEST_F(Extraction, ScalesTheBackgroundAndSaysWhyItCannotBeWritten)
     RECT rect{0, 0, 100, 100};
     Ocr().ClipPageImage(L"/dev/full", &rect);
     EXPECT_THAT(m_log.TakeText(), HasSubstr("No space left"));
+}
+
+TEST_F(Extraction, AnImageWriteThatFailsMidwayLeavesTheOldFile)
+{
+    const HostBitmap bitmap = Canvas(Line(L"Too much for the disk")).Bitmap(PixelFormat::Gray);
+    const ZQImage image = bitmap.Image();
+    ASSERT_TRUE(Ocr().RecognizePage(&image, 0, true));
+    const std::pair<const char*, std::function<void(const wchar_t*)>> writes[] = {
+        {"ClipPageImage",
+         [](const wchar_t* path) {
+             RECT rect{0, 0, 1000, 140};
+             Ocr().ClipPageImage(path, &rect);
+         }},
+        {"SavePageImages",
+         [](const wchar_t* path) {
+             uint32_t type = 0;
+             double scale = 0;
+             Ocr().SavePageImages(0, false, &type, &scale, path);
+         }},
+        {"PreprocessImage", [&](const wchar_t* path) { Ocr().PreprocessImage(&image, path); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        WriteFile(m_folder / "old.bmp", "old");
+
+        // The disk seems full once the file has its first few kilobytes.
+        rlimit previous = {};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit small = {4096, previous.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        write(Path("old.bmp").c_str());
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, handler);
+
+        EXPECT_THAT(m_log.TakeText(), HasSubstr("File too large"));
+        EXPECT_EQ(ReadFile(m_folder / "old.bmp"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1);
+    }
 }
 
 } // namespace
