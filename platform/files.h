@@ -7,9 +7,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 namespace platform {
+
+struct StreamCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+/// A stream that closes itself, which does not tell whether that fails.
+using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 
 /// std::fopen.
 std::FILE* OpenStream(const std::filesystem::path& path, const char* mode) noexcept;
@@ -20,6 +28,18 @@ std::FILE* CreateStream(const std::filesystem::path& path, std::filesystem::perm
 /// std::fseek and std::ftell with offsets of 64 bits, also where long has 32.
 bool SeekStream(std::FILE* file, int64_t offset, int origin) noexcept;
 int64_t TellStream(std::FILE* file) noexcept;
+
+/// Appends the bytes from the stream's place to its end. False when reading fails, after what could be read.
+inline bool ReadToEnd(std::FILE* file, std::vector<char>& bytes)
+{
+    constexpr size_t kChunk = size_t{1} << 20;
+    for (size_t read = kChunk; read == kChunk;) {
+        bytes.resize(bytes.size() + kChunk);
+        read = std::fread(bytes.data() + bytes.size() - kChunk, 1, kChunk, file);
+        bytes.resize(bytes.size() - kChunk + read);
+    }
+    return !std::ferror(file);
+}
 
 /// Writes what the stream buffers and what the system caches to the disk.
 bool SyncStream(std::FILE* file) noexcept;

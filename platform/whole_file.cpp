@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <memory>
 #include <random>
 
 namespace platform {
@@ -30,13 +29,8 @@ private:
     const fs::path& m_destination;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 /// Writes everything to a file that opened, and closes it. False leaves the cause in errno.
-bool WriteAndClose(File file, std::string_view bytes, bool isToBeSynced)
+bool WriteAndClose(Stream file, std::string_view bytes, bool isToBeSynced)
 {
     if (!file)
         return false;
@@ -50,7 +44,7 @@ bool WriteAndClose(File file, std::string_view bytes, bool isToBeSynced)
 }
 
 /// A name beside `target` that no other file has, and the file made under it.
-std::pair<fs::path, File> CreateNeighbour(const fs::path& target, fs::perms permissions, const WriteFailure& failure)
+std::pair<fs::path, Stream> CreateNeighbour(const fs::path& target, fs::perms permissions, const WriteFailure& failure)
 {
     static std::atomic<unsigned> counter{std::random_device()()};
     constexpr int kAttempts = 100;
@@ -58,7 +52,7 @@ std::pair<fs::path, File> CreateNeighbour(const fs::path& target, fs::perms perm
         fs::path name = target;
         name += '.';
         name += std::to_string(counter++ % 1'000'000);
-        if (File file(CreateStream(name, permissions)); file)
+        if (Stream file(CreateStream(name, permissions)); file)
             return {std::move(name), std::move(file)};
         if (errno != EEXIST)
             failure.FromErrno();
@@ -87,7 +81,7 @@ void WriteWholeFile(const fs::path& destination, std::string_view bytes)
             failure.FromErrno();
         const fs::file_status status = fs::status(target, missing);
         if (!fs::is_regular_file(status)) {
-            if (!WriteAndClose(File(OpenStream(target, "wb")), bytes, false))
+            if (!WriteAndClose(Stream(OpenStream(target, "wb")), bytes, false))
                 failure.FromErrno();
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/imaging/raster.h"
+#include "platform/scratch_file.h"
 
 #include <filesystem>
 
@@ -19,15 +20,12 @@ public:
 
     /// Throws when no file can be made in the folder.
     explicit RasterStore(const std::filesystem::path& folder);
-    ~RasterStore();
-    RasterStore(const RasterStore&) = delete;
-    RasterStore& operator=(const RasterStore&) = delete;
 
     Entry Put(const Raster& raster);
     Raster Get(const Entry& entry) const;
 
 private:
-    int m_file = -1;
+    platform::ScratchFile m_file;
     int64_t m_end = 0;
 };
 

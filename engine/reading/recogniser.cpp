@@ -1,5 +1,6 @@
 #include "engine/reading/recogniser.h"
 
+#include "platform/process_functions.h"
 #include "platform/utf8.h"
 
 #include <tesseract/baseapi.h>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <dlfcn.h>
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ using namespace tesseract;
 /// rather than linked because Tesseract may be built with any OpenMP runtime, or with none.
 void KeepWorkOnThisThread()
 {
-    if (void* setMaxActiveLevels = dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))
+    if (const platform::FunctionAddress setMaxActiveLevels = platform::FindProcessFunction("omp_set_max_active_levels"))
         reinterpret_cast<void (*)(int)>(setMaxActiveLevels)(0);
 }
 

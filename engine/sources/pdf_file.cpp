@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -58,7 +59,8 @@ int ResolutionThatFits(const poppler::rectf& page, int wanted)
 
 class PdfFile final : public SourceFile {
 public:
-    explicit PdfFile(Pdf pdf) : m_pdf(std::move(pdf)) {}
+    /// `pdf` reads `bytes`, whose storage a move leaves where it is.
+    PdfFile(std::vector<char> bytes, Pdf pdf) : m_bytes(std::move(bytes)), m_pdf(std::move(pdf)) {}
 
     int PageCount() const override { return m_pdf->pages(); }
 
@@ -78,12 +80,25 @@ public:
     }
 
 private:
+    std::vector<char> m_bytes;
     Pdf m_pdf;
 };
 
-Pdf Load(const std::filesystem::path& path, const std::string& password)
+/// Poppler is given the file's bytes, not its name, which it would open through the narrow API on Windows.
+std::vector<char> ReadAll(std::FILE* file)
 {
-    Pdf pdf(poppler::document::load_from_file(path, password, password));
+    std::vector<char> bytes;
+    std::rewind(file);
+    if (!platform::ReadToEnd(file, bytes))
+        throw ComError{E_FAIL, L"The PDF file cannot be read."};
+    if (bytes.size() > INT_MAX)
+        throw ComError{E_FAIL, L"The PDF file is larger than 2 GB."};
+    return bytes;
+}
+
+Pdf Load(const std::vector<char>& bytes, const std::string& password)
+{
+    Pdf pdf(poppler::document::load_from_raw_data(bytes.data(), static_cast<int>(bytes.size()), password, password));
     if (!pdf || (!pdf->is_locked() && pdf->pages() < 1))
         throw ComError{E_FAIL, L"The PDF file is damaged."};
     // Loading the first document makes Poppler's global state: at the end, this runs before its parts are destroyed.
@@ -93,14 +108,17 @@ Pdf Load(const std::filesystem::path& path, const std::string& password)
 
 } // namespace
 
-std::unique_ptr<SourceFile> OpenPdfFile(const std::filesystem::path& path, const std::wstring& password)
+std::unique_ptr<SourceFile> OpenPdfFile(platform::Stream file, const std::wstring& password)
 {
+    std::vector<char> bytes = ReadAll(file.get());
+    file.reset();
+
     // The newer ciphers take a password as UTF-8, the older ones as Latin-1; and many a file needs none.
     std::string latin1(password.size(), '\0');
     std::ranges::transform(password, latin1.begin(), [](wchar_t c) { return static_cast<char>(c); });
     for (const std::string& attempt : {platform::ToUtf8(password), latin1, std::string()})
-        if (Pdf pdf = Load(path, attempt); !pdf->is_locked())
-            return std::make_unique<PdfFile>(std::move(pdf));
+        if (Pdf pdf = Load(bytes, attempt); !pdf->is_locked())
+            return std::make_unique<PdfFile>(std::move(bytes), std::move(pdf));
     throw ComError{E_ACCESSDENIED,
                    password.empty() ? L"The PDF file needs a password." : L"The password of the PDF file is wrong."};
 }

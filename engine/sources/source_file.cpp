@@ -3,6 +3,7 @@
 #include "engine/sources/image_decoders.h"
 #include "engine/sources/pdf_file.h"
 #include "engine/sources/tiff_file.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/utf8.h"
 
@@ -11,17 +12,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 /// A file of one image.
 class ImageFile final : public SourceFile {
 public:
     using Decoder = Raster (*)(std::FILE*);
 
-    ImageFile(File file, Decoder decode) : m_file(std::move(file)), m_decode(decode) {}
+    ImageFile(platform::Stream file, Decoder decode) : m_file(std::move(file)), m_decode(decode) {}
 
     int PageCount() const override { return 1; }
 
@@ -32,7 +28,7 @@ public:
     }
 
 private:
-    File m_file;
+    platform::Stream m_file;
     Decoder m_decode;
 };
 
@@ -51,8 +47,7 @@ std::unique_ptr<SourceFile> OpenSourceFile(const std::wstring& path, const std::
     const auto failure = [&](const std::wstring& reason) {
         return ComError{E_FAIL, L"Cannot read \"" + path + L"\": " + reason + L"."};
     };
-    const std::filesystem::path name = platform::NativePath(path);
-    File file(std::fopen(name.c_str(), "rb"));
+    platform::Stream file(platform::OpenStream(platform::NativePath(path), "rb"));
     const std::string head = file ? ReadHead(file.get()) : "";
     if (!file || std::ferror(file.get()))
         throw failure(platform::FromUtf8(std::generic_category().message(errno)));
@@ -64,9 +59,9 @@ std::unique_ptr<SourceFile> OpenSourceFile(const std::wstring& path, const std::
     if (head.starts_with("BM"))
         return std::make_unique<ImageFile>(std::move(file), DecodeBmp);
     if (head.starts_with("II*\0"sv) || head.starts_with("MM\0*"sv))
-        return OpenTiffFile(name);
+        return OpenTiffFile(std::move(file));
     if (head.find("%PDF-") != std::string::npos)
-        return OpenPdfFile(name, password);
+        return OpenPdfFile(std::move(file), password);
     throw failure(head.empty() ? L"the file is empty" : L"it is not a PNG, JPEG, BMP, TIFF or PDF file");
 }
 

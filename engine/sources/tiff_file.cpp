@@ -13,7 +13,7 @@ namespace {
 
 class TiffFile final : public SourceFile {
 public:
-    explicit TiffFile(const std::filesystem::path& path)
+    explicit TiffFile(platform::Stream file) : m_file(std::move(file))
     {
         const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
                                                                                        TIFFOpenOptionsFree);
@@ -21,8 +21,11 @@ public:
             throw std::bad_alloc();
         TIFFOpenOptionsSetErrorHandlerExtR(options.get(), NoteError, this);
         TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreWarning, nullptr);
-        // Not mapped into memory, where a long file would pile up.
-        m_tiff.reset(TIFFOpenExt(path.c_str(), "rm", options.get()));
+        // Read through the stream that is open already, which took the name in the system's own form. Not mapped into
+        // memory, where a long file would pile up.
+        std::rewind(m_file.get());
+        m_tiff.reset(TIFFClientOpenExt("TIFF", "rm", reinterpret_cast<thandle_t>(m_file.get()), Read, Write, Seek,
+                                       Close, Size, Map, Unmap, options.get()));
         if (!m_tiff)
             Fail();
 
@@ -58,6 +61,36 @@ private:
                lit(TIFFGetB(pixel)) << L_BLUE_SHIFT;
     }
 
+    static std::FILE* StreamOf(thandle_t file) { return reinterpret_cast<std::FILE*>(file); }
+
+    static tmsize_t Read(thandle_t file, void* buffer, tmsize_t size)
+    {
+        return static_cast<tmsize_t>(std::fread(buffer, 1, static_cast<size_t>(size), StreamOf(file)));
+    }
+
+    static tmsize_t Write(thandle_t, void*, tmsize_t) { return -1; }
+
+    static toff_t Seek(thandle_t file, toff_t offset, int origin)
+    {
+        if (!platform::SeekStream(StreamOf(file), static_cast<int64_t>(offset), origin))
+            return static_cast<toff_t>(-1);
+        return static_cast<toff_t>(platform::TellStream(StreamOf(file)));
+    }
+
+    static toff_t Size(thandle_t file)
+    {
+        std::FILE* stream = StreamOf(file);
+        const int64_t position = platform::TellStream(stream);
+        const bool found = platform::SeekStream(stream, 0, SEEK_END);
+        const int64_t size = platform::TellStream(stream);
+        return found && platform::SeekStream(stream, position, SEEK_SET) ? static_cast<toff_t>(size) : 0;
+    }
+
+    /// m_file closes the stream.
+    static int Close(thandle_t) { return 0; }
+    static int Map(thandle_t, void**, toff_t*) { return 0; }
+    static void Unmap(thandle_t, void*, toff_t) {}
+
     // An answer of 1 keeps the message from libtiff's own handlers, which write to the console.
 
     static int NoteError(TIFF*, void* self, const char*, const char* format, va_list arguments)
@@ -72,15 +105,16 @@ private:
     [[noreturn]] void Fail() const { ThrowDamaged(L"TIFF", m_error.data()); }
 
     std::array<char, 256> m_error = {};
+    platform::Stream m_file;
     std::unique_ptr<TIFF, decltype(&TIFFClose)> m_tiff{nullptr, TIFFClose};
     int m_pageCount = 1;
 };
 
 } // namespace
 
-std::unique_ptr<SourceFile> OpenTiffFile(const std::filesystem::path& path)
+std::unique_ptr<SourceFile> OpenTiffFile(platform::Stream file)
 {
-    return std::make_unique<TiffFile>(path);
+    return std::make_unique<TiffFile>(std::move(file));
 }
 
 } // namespace engine

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/sources/source_file.h"
-
-#include <filesystem>
+#include "platform/files.h"
 
 namespace engine {
 
-/// Throws when the file is damaged.
-std::unique_ptr<SourceFile> OpenTiffFile(const std::filesystem::path& path);
+/// Reads the file from its start. Throws when it is damaged.
+std::unique_ptr<SourceFile> OpenTiffFile(platform::Stream file);
 
 } // namespace engine

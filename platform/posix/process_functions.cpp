@@ -1,0 +1,12 @@
+#include "platform/process_functions.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+
+FunctionAddress FindProcessFunction(const char* name) noexcept
+{
+    return reinterpret_cast<FunctionAddress>(dlsym(RTLD_DEFAULT, name));
+}
+
+} // namespace platform
