@@ -1,5 +1,6 @@
 #include "engine/reading/recogniser.h"
 
+#include "engine/reading/language_data.h"
 #include "platform/process_functions.h"
 #include "platform/utf8.h"
 
@@ -154,7 +155,11 @@ Recogniser::Recogniser(Languages languages) : m_languages(std::move(languages)),
 
     // Tesseract is content when it finds any one of the languages.
     std::vector<std::string> loaded;
-    if (m_api->Init(nullptr, codes.c_str(), OEM_LSTM_ONLY) == 0)
+    // Our reader opens any name of the folder beside the engine; Tesseract's own search keeps its own way of reading.
+    const std::string dataFolder = LanguageDataFolder(m_languages);
+    const FileReader reader = dataFolder.empty() ? nullptr : ReadLanguageData;
+    if (m_api->Init(dataFolder.c_str(), 0, codes.c_str(), OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false, reader) ==
+        0)
         m_api->GetLoadedLanguagesAsVector(&loaded);
     for (const Language& language : m_languages)
         if (std::ranges::count(loaded, language.code) == 0)

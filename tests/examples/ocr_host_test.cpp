@@ -52,6 +52,28 @@ TEST_F(OcrHost, ConvertsByTheExtensionOfTheDestination)
                 IsSupersetOf({HasSubstr("The Lighthouse Log"), HasSubstr("each evening, polished the great lens")}));
 }
 
+TEST_F(OcrHost, ReadsTheLanguageDataBesideTheEngineFirst)
+{
+    // A copy of the programs in a folder with a name that is not ASCII, where nothing else leads Tesseract.
+    const fs::path built = fs::path(OCR_HOST).parent_path();
+    const fs::path copy = fs::absolute("Übersetzt");
+    fs::create_directories(copy / "qeltra");
+    for (const char* file : {"ocr-host", "libQuillornOcr.so", "libQuillornPlatform.so", "qeltra/FREngine.dll"})
+        fs::copy_file(built / file, copy / file);
+    fs::create_directory("nothing");
+    setenv("TESSDATA_PREFIX", "nothing", 1);
+    const auto recognize = [&] { return test::RunProgram({(copy / "ocr-host").string(), "recognize", SAMPLE_PAGE}); };
+
+    const test::ProgramResult without = recognize();
+    fs::create_directory(copy / "qeltra/tessdata");
+    fs::copy_file(ENGLISH_DATA, copy / "qeltra/tessdata/eng.traineddata");
+    const test::ProgramResult beside = recognize();
+    unsetenv("TESSDATA_PREFIX");
+
+    EXPECT_THAT(without, FieldsAre(1, "", HasSubstr("English")));
+    EXPECT_THAT(beside, Succeeds(HasSubstr("  Lighthouse\n")));
+}
+
 TEST_F(OcrHost, HasHelp)
 {
     EXPECT_THAT(Host({"convert", "--help"}), Succeeds(StartsWith("Usage: ocr-host")));
