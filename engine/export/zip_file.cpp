@@ -44,7 +44,7 @@ std::string ModificationTime()
     return Concat(U16(time), U16(date));
 }
 
-/// Raw deflate, as ZIP has a header and a check sum of its own.
+/// Raw deflate, as ZIP has a header and a check sum of its own. The bytes must fit 32 bits.
 std::string Deflated(std::string_view bytes)
 {
     constexpr int kRawDeflate = -MAX_WBITS;
@@ -59,7 +59,7 @@ std::string Deflated(std::string_view bytes)
     }
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> ender(&stream, deflateEnd);
 
-    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    std::string packed(deflateBound(&stream, static_cast<uLong>(bytes.size())), '\0');
     CheckFits(packed.size());
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());

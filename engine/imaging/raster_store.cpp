@@ -10,9 +10,10 @@ Bytef* BytesOf(const Raster& raster)
     return reinterpret_cast<Bytef*>(raster.Row(0));
 }
 
+/// The largest area keeps a colour image below 4 GB, which zlib's counts hold on Windows too.
 uLong ByteCount(const Raster& raster)
 {
-    return sizeof(l_uint32) * pixGetWpl(raster) * raster.Height();
+    return static_cast<uLong>(sizeof(l_uint32) * pixGetWpl(raster) * raster.Height());
 }
 
 } // namespace
@@ -37,7 +38,7 @@ Raster RasterStore::Get(const Entry& entry) const
     Raster raster = Raster::Create(entry.width, entry.height, entry.type);
     uLongf size = ByteCount(raster);
     if (!m_file.Read(entry.offset, std::as_writable_bytes(std::span(packed))) ||
-        uncompress(BytesOf(raster), &size, packed.data(), entry.size) != Z_OK)
+        uncompress(BytesOf(raster), &size, packed.data(), static_cast<uLong>(entry.size)) != Z_OK)
         throw ComError{E_FAIL, L"A page image cannot be read back from the temporary folder."};
     return raster;
 }
