@@ -60,9 +60,13 @@ bool MayWrite(const std::filesystem::path& path) noexcept
 
 std::error_code MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) noexcept
 {
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {static_cast<int>(GetLastError()), std::system_category()};
-    return {};
+    // Replacing keeps the old file's attributes and access rights; it needs an old file.
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return {};
+    if (GetLastError() == ERROR_FILE_NOT_FOUND &&
+        MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    return {static_cast<int>(GetLastError()), std::system_category()};
 }
 
 } // namespace platform
