@@ -7,7 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
-#include <random>
+#include <chrono>
 
 namespace platform {
 namespace {
@@ -46,7 +46,8 @@ bool WriteAndClose(Stream file, std::string_view bytes, bool isToBeSynced)
 /// A name beside `target` that no other file has, and the file made under it.
 std::pair<fs::path, Stream> CreateNeighbour(const fs::path& target, fs::perms permissions, const WriteFailure& failure)
 {
-    static std::atomic<unsigned> counter{std::random_device()()};
+    static std::atomic<uint64_t> counter{
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         fs::path name = target;
@@ -69,7 +70,7 @@ void WriteWholeFile(const fs::path& destination, std::string_view bytes)
         failure("It is not the name of a file");
 
     fs::path target = destination;
-    // Those that a program gives a new file of data, before the process's mask takes its share.
+    // A new file may be read and written by all, less what the process's mask takes away.
     fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
     bool isReplaced = false;
@@ -91,6 +92,7 @@ void WriteWholeFile(const fs::path& destination, std::string_view bytes)
 
     auto [neighbour, file] = CreateNeighbour(target, permissions, failure);
     std::error_code error;
+    // A file to be replaced waits until the new one is on the disk, so that a crash cannot lose both.
     if (!WriteAndClose(std::move(file), bytes, isReplaced))
         error.assign(errno, std::generic_category());
     else

@@ -153,13 +153,15 @@ Recogniser::Recogniser(Languages languages) : m_languages(std::move(languages)),
     for (const Language& language : m_languages)
         codes.append(codes.empty() ? "" : "+").append(language.code);
 
-    // Tesseract is content when it finds any one of the languages.
-    std::vector<std::string> loaded;
     // Our reader opens any name of the folder beside the engine; Tesseract's own search keeps its own way of reading.
     const std::string dataFolder = LanguageDataFolder(m_languages);
     const FileReader reader = dataFolder.empty() ? nullptr : ReadLanguageData;
-    if (m_api->Init(dataFolder.c_str(), 0, codes.c_str(), OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr, false, reader) ==
-        0)
+    const bool started = m_api->Init(dataFolder.c_str(), 0, codes.c_str(), OEM_LSTM_ONLY, nullptr, 0, nullptr, nullptr,
+                                     false, reader) == 0;
+
+    // Tesseract is content when it finds any one of the languages.
+    std::vector<std::string> loaded;
+    if (started)
         m_api->GetLoadedLanguagesAsVector(&loaded);
     for (const Language& language : m_languages)
         if (std::ranges::count(loaded, language.code) == 0)
