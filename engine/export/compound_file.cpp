@@ -30,7 +30,7 @@ constexpr uint32_t kFreeSector = 0xFFFFFFFF;
 constexpr uint32_t kLargestSector = 0xFFFFFFFA;
 constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 
-/// Version 3 keeps only 31 bits of a stream's size.
+/// A stream of version 3 holds at most 2 GiB.
 constexpr size_t kLargestStream = 0x80000000;
 constexpr size_t kLongestName = 31;
 
