@@ -1,6 +1,7 @@
 #include "engine/imaging/image_document.h"
 
 #include "engine/imaging/image_view.h"
+#include "engine/imaging/light_evening.h"
 #include "engine/imaging/tones.h"
 
 namespace engine {
@@ -61,8 +62,9 @@ Raster ImageDocument::Pixels()
 Raster ImageDocument::Tones()
 {
     const Raster page = Pixels();
-    Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
-    return MeasuredSkew().slope == 0 ? tones : CornersHidden({tones, m_hostToPage}, m_hostBounds);
+    const Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
+    // The corners take the paper's colour first, so that they do not pass for paper in full light.
+    return EvenlyLit(MeasuredSkew().slope == 0 ? tones : CornersHidden({tones, m_hostToPage}, m_hostBounds));
 }
 
 const Skew& ImageDocument::MeasuredSkew()

@@ -36,7 +36,8 @@ public:
 
     /// The page image: straightened, set upright and painted.
     Raster Pixels();
-    /// The page image without colours, and without corners, whose contrast with dark paper can outdo that of the ink.
+    /// The page image as it is read: without colours, with the light evened out where it varies, and without corners,
+    /// whose contrast with dark paper can outdo that of the ink.
     Raster Tones();
     const Skew& MeasuredSkew();
     /// These two hold from the first call of Pixels on.

@@ -1,5 +1,6 @@
 #include "engine/imaging/straightening.h"
 
+#include "engine/imaging/light_evening.h"
 #include "engine/imaging/tones.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ Raster Rotated(const Raster& raster, double radians, COLORREF cornerColour)
 
 Skew MeasureSkew(const Raster& page, LONG mode)
 {
-    const Raster ink = InkOf(page);
+    const Raster ink = InkOf(EvenlyLit(page));
     const Lines across = mode & CSM_CorrectSkewByHorizontalText ? FindHorizontalLines(ink) : Lines{};
     const Lines down =
         mode & CSM_CorrectSkewByVerticalText ? FindHorizontalLines(Raster(pixRotateOrth(ink, 1))) : Lines{};

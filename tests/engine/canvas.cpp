@@ -1,5 +1,6 @@
 #include "tests/engine/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -78,6 +79,20 @@ void Canvas::DrawPicture(const RECT& rect)
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
             At(x, y) = Mixed(0x501008, 0x2060B0, static_cast<int>(127 + 127 * std::sin(x / 23.0) * std::cos(y / 31.0)));
+}
+
+void Canvas::Light(const std::function<double(double x, double y)>& share)
+{
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const double light = std::clamp(share((x + 0.5) / m_width, (y + 0.5) / m_height), 0.0, 1.0);
+            uint32_t& colour = At(x, y);
+            uint32_t lit = 0;
+            for (int index = 0; index < 3; ++index)
+                lit |= static_cast<uint32_t>(std::lround(Channel(colour, index) * light)) << 8 * index;
+            colour = lit;
+        }
+    }
 }
 
 GrayBitmap Canvas::Gray() const

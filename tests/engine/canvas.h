@@ -6,6 +6,7 @@
 #include <leptonica/allheaders.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace test {
@@ -47,6 +48,9 @@ public:
     void Draw(const GrayBitmap& text, int left, int top, uint32_t ink = kBlack, uint32_t ground = kWhite);
     /// Something like a dark photograph.
     void DrawPicture(const RECT& rect);
+    /// Dims every pixel to the share of full light that falls on it, given where it lies as a share of the width and
+    /// of the height.
+    void Light(const std::function<double(double x, double y)>& share);
 
     GrayBitmap Gray() const;
     HostBitmap Bitmap(PixelFormat format = PixelFormat::Colour) const;
