@@ -80,8 +80,9 @@ void AppendWord(ParagraphRecord& paragraph, FittedWord word, bool startsLine)
 
 class LayoutBuilder {
 public:
-    LayoutBuilder(Raster page, const Raster& pageInk, int dpi)
-        : m_page(std::move(page)), m_dpi(dpi), m_result{{}, Raster(pixCopy(nullptr, pageInk))}
+    LayoutBuilder(Raster page, Raster tones, const Raster& pageInk, int dpi)
+        : m_page(std::move(page)), m_tones(std::move(tones)),
+          m_dpi(dpi), m_result{{}, Raster(pixCopy(nullptr, pageInk))}
     {}
 
     PageLayout Build(const Findings& findings) &&
@@ -126,7 +127,7 @@ private:
         const RECT window = Intersection(Grown(found.rect, kSearchMargin), m_page.Bounds());
         FittedWord word;
         word.ground = GroundColour(m_page, found.rect);
-        const Patch patch = SeparateInk(m_page, window, word.ground);
+        const Patch patch = SeparateInk(m_tones, window, GroundColour(m_tones, found.rect));
         word.isLightOnDark = patch.isLightOnDark;
         pixRasterop(m_result.ink, window.left, window.top, patch.ink.Width(), patch.ink.Height(), PIX_SRC, patch.ink, 0,
                     0);
@@ -188,15 +189,17 @@ private:
     }
 
     Raster m_page;
+    Raster m_tones;
     int m_dpi;
     PageLayout m_result;
 };
 
 } // namespace
 
-PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& pageInk, int dpi)
+PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& tones, const Raster& pageInk,
+                       int dpi)
 {
-    return LayoutBuilder(page, pageInk, dpi).Build(findings);
+    return LayoutBuilder(page, tones, pageInk, dpi).Build(findings);
 }
 
 } // namespace engine

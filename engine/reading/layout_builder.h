@@ -13,7 +13,9 @@ struct PageLayout {
 };
 
 /// Holds the findings against the page's pixels, for the characters' rectangles, the grounds and the rules' sizes.
-/// `pageInk` is the whole page, black on white.
-PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& pageInk, int dpi);
+/// The grounds are the colours of `page`, while the ink is told from its ground in `tones`, the same page as it was
+/// read. `pageInk` is the whole page, black on white.
+PageLayout BuildLayout(const Findings& findings, const Raster& page, const Raster& tones, const Raster& pageInk,
+                       int dpi);
 
 } // namespace engine

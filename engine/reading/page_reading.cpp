@@ -51,7 +51,7 @@ public:
         if (!LooksUpright(findings) && SetUpright())
             findings = Recognise();
 
-        PageLayout result = BuildLayout(findings, m_image.Pixels(), m_page.ink, m_image.Dpi());
+        PageLayout result = BuildLayout(findings, m_image.Pixels(), m_page.tones, m_page.ink, m_image.Dpi());
         m_image.SetInk(std::move(result.ink));
         return std::move(result.layout);
     }

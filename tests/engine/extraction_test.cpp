@@ -1,5 +1,4 @@
-#include "tests/engine/engine_fixture.h"
-#include "tests/support/outlines.h"
+#include "tests/engine/extracted_page.h"
 
 #include <sys/resource.h>
 
@@ -14,39 +13,6 @@ using namespace testing;
 class Extraction : public EngineTest {
 protected:
     Extraction() { Ocr().SetExtractMode(1); }
-
-    static GrayBitmap FilledGlyph(size_t i, size_t j, const RECT& rect)
-    {
-        std::vector<OutlinePoint> points(Ocr().GetGlyphPointCount(i, j));
-        int k = 0;
-        for (OutlinePoint& point : points)
-            Ocr().GetGlyphPathPoint(i, j, k++, &point.x, &point.y, &point.op);
-        return FillOutlines(points, rect.right - rect.left, rect.bottom - rect.top);
-    }
-
-    /// The current page, drawn from its glyph outlines.
-    static GrayBitmap DrawnGlyphs(const Canvas& sameSize)
-    {
-        GrayBitmap page = Canvas(sameSize.Width(), sameSize.Height()).Gray();
-        for (size_t i = 0; i < Ocr().GetWordCount(); ++i) {
-            for (size_t j = 0; j < Ocr().GetGlyphCount(i); ++j) {
-                const RECT rect = Ocr().GetCharRect(i, j);
-                const GrayBitmap glyph = FilledGlyph(i, j, rect);
-                for (int y = 0; y < glyph.height; ++y)
-                    for (int x = 0; x < glyph.width; ++x)
-                        page.At(rect.left + x, rect.top + y) &= glyph.At(x, y);
-            }
-        }
-        return page;
-    }
-
-    static int CountDifferences(const GrayBitmap& a, const GrayBitmap& b)
-    {
-        int count = 0;
-        for (size_t index = 0; index < a.pixels.size(); ++index)
-            count += std::abs(a.pixels[index] - b.pixels.at(index)) > 32;
-        return count;
-    }
 };
 
 TEST_F(Extraction, OutlinesCoverTheInkAndTheWordsArePaintedOut)

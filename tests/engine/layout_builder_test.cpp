@@ -53,7 +53,7 @@ ParagraphRecord TwoWords(FoundWord left, FoundWord right)
     const Raster page = Ink({{10, 10, 20, 30}, {30, 10, 40, 30}, {110, 10, 120, 30}, {130, 10, 140, 30}});
     left.rect = {10, 10, 40, 30};
     right.rect = {110, 10, 140, 30};
-    return BuildLayout({{.words = {left, right}}}, page, page, 300).layout.blocks.at(0).text.paragraphs.at(0);
+    return BuildLayout({{.words = {left, right}}}, page, page, page, 300).layout.blocks.at(0).text.paragraphs.at(0);
 }
 
 TEST(LayoutBuilder, HandsOutHebrewFromTheLeftAndArabicInReadingOrder)
@@ -87,7 +87,7 @@ TEST(LayoutBuilder, GivesIdeographsTheirWholeInkWhereverTheRecogniserEndsItsWord
     const Raster page = Ink({{10, 10, 30, 30}, {34, 10, 40, 30}, {43, 10, 54, 30}, {58, 10, 78, 30}});
     const FoundWord first{.symbols = {L"\u4E2D"}, .rect = {10, 10, 30, 30}, .lineHeight = 22};
     const FoundWord late{.symbols = {L"\u597D", L"\u6587"}, .rect = {47, 10, 78, 30}, .lineHeight = 22};
-    const LayoutRecord layout = BuildLayout({{.words = {first, late}}}, page, page, 300).layout;
+    const LayoutRecord layout = BuildLayout({{.words = {first, late}}}, page, page, page, 300).layout;
     EXPECT_THAT(layout.blocks.at(0).text.paragraphs.at(0).characters.at(1).rect, Spans(33, 55));
 }
 

@@ -28,7 +28,7 @@ void OpenLayOutStowAndRender(const std::filesystem::path& folder)
 
     const FoundWord word{.symbols = {L"a", L"b"}, .rect = {10, 15, 30, 25}};
     const Raster ink = Raster::Create(kSide, kSide, ColourType::BlackWhite);
-    image->SetInk(BuildLayout({{.words = {word}}}, image->Tones(), ink, kDefaultDpi).ink);
+    image->SetInk(BuildLayout({{.words = {word}}}, image->Tones(), image->Tones(), ink, kDefaultDpi).ink);
     image->Stow(std::make_shared<RasterStore>(folder));
 
     const auto changes = MakeImageModification();

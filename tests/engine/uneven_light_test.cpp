@@ -1,4 +1,4 @@
-#include "tests/engine/engine_fixture.h"
+#include "tests/engine/extracted_page.h"
 
 #include <cmath>
 
@@ -13,6 +13,8 @@ constexpr uint32_t kGround = 0xE0F8FF;
 struct Lighting {
     const char* name;
     std::function<double(double x, double y)> share;
+
+    friend void PrintTo(const Lighting& lighting, std::ostream* out) { *out << lighting.name; }
 };
 
 const Lighting kLightings[] = {
@@ -39,22 +41,38 @@ bool IsNear(uint32_t a, uint32_t b)
     });
 }
 
-class UnevenLight : public EngineTest, public WithParamInterface<Lighting> {};
+/// The pixels that are less than half as light as the ground under them.
+int InkLeft(const GrayBitmap& painted, const GrayBitmap& ground)
+{
+    int count = 0;
+    for (size_t index = 0; index < painted.pixels.size(); ++index)
+        count += 2 * painted.pixels[index] < ground.pixels[index];
+    return count;
+}
 
-TEST_P(UnevenLight, LosesHardlyAWordAndReportsTheColoursThatThePageHas)
+class UnevenLight : public EngineTest, public WithParamInterface<Lighting> {
+protected:
+    UnevenLight() { Ocr().SetExtractMode(1); }
+};
+
+TEST_P(UnevenLight, LosesHardlyAWordWhileColoursStayAsTheyAreLit)
 {
     const TextPage text = SmallPage();
     const auto& share = GetParam().share;
+    Canvas ground(text.image.width, text.image.height, kGround);
+    ground.Light(share);
     for (const PixelFormat format : {PixelFormat::Gray, PixelFormat::Colour}) {
         SCOPED_TRACE(static_cast<int>(format));
         Canvas page(text.image, kInk, kGround);
         page.Light(share);
         ASSERT_TRUE(Recognize(page, format));
-        const std::vector<std::wstring> read = Words();
-        EXPECT_GE(ShareRight(text.words, read), 0.97);
+        EXPECT_GE(ShareRight(text.words, Words()), 0.97);
         EXPECT_NEAR(Ocr().GetSkewAngle(), 0, 0.2);
+        EXPECT_GE(IntersectionOverUnion(DrawnGlyphs(page), text.image), 0.85);
+        EXPECT_LT(InkLeft(SavedBackground().Gray(), ground.Gray()), 50);
         if (format != PixelFormat::Colour)
             continue;
+
         size_t groundsAsLit = 0;
         for (size_t i = 0; i < Ocr().GetWordCount(); ++i) {
             const RECT rect = Ocr().GetWordRect(i);
