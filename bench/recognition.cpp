@@ -7,6 +7,7 @@
 #include "tests/support/programs.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -33,6 +34,22 @@ Canvas A4Page(int number)
     return Canvas(RenderPage(SampleProse(900, number + 1)).image);
 }
 
+/// The first page under light that falls across it from full to a quarter.
+HostBitmap UnevenlyLitPage()
+{
+    Canvas page = A4Page(0);
+    page.Light([](double x, double) { return 1 - 0.75 * x; });
+    return page.Bitmap();
+}
+
+/// The first page with a shadow along its fold.
+HostBitmap ShadowedPage()
+{
+    Canvas page = A4Page(0);
+    page.Light([](double x, double) { return 1 - 0.65 * std::exp(-std::pow((x - 0.5) / 0.08, 2)); });
+    return page.Bitmap();
+}
+
 /// Dumps for us and PNG files for the command, of the same colour pages.
 class Pages {
 public:
@@ -56,9 +73,11 @@ public:
     }
 
     /// Like the command, this starts from nothing each time; and so does the next.
-    void RecogniseFirst(uint32_t mode) const
+    void RecogniseFirst(uint32_t mode) const { Recognise(m_first, mode); }
+
+    static void Recognise(const HostBitmap& page, uint32_t mode = kWordsOnly)
     {
-        const ZQImage image = m_first.Image();
+        const ZQImage image = page.Image();
         vek::IFreMgr* ocr = getInstance();
         ocr->SetExtractMode(mode);
         Require(ocr->RecognizePage(&image, 0, false) && ocr->GetWordCount() > 0, "RecognizePage");
@@ -113,9 +132,14 @@ void PrintPeakMemory(int pages)
 int main(int argc, char** argv)
 {
     const Pages pages;
+    const HostBitmap unevenlyLit = UnevenlyLitPage();
+    const HostBitmap shadowed = ShadowedPage();
     const auto wordsOnly = [&] { pages.RecogniseFirst(kWordsOnly); };
     const std::vector<bench::Comparison> comparisons = {
         {"one page", wordsOnly, [&] { pages.RunCommand("0.png"); }},
+        {"one page under light falling across it, against it evenly lit", [&] { Pages::Recognise(unevenlyLit); },
+         wordsOnly},
+        {"one page with a shadowed fold, against it evenly lit", [&] { Pages::Recognise(shadowed); }, wordsOnly},
         {"one page with outlines, against ours without", [&] { pages.RecogniseFirst(kWithOutlines); }, wordsOnly},
         {"a batch of 16 pages", [&] { pages.RecogniseAll(kBatchPages); }, [&] { pages.RunCommand("all.list"); }},
     };

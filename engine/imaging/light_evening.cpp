@@ -189,27 +189,32 @@ Between PlaceAmongTiles(int pixel, int tileCount)
 
 Raster Evened(const Raster& gray, const LightMap& map)
 {
+    // What each tile's pixels are multiplied by, which is spread smoothly between the tiles' middles.
+    const float brightest = std::ranges::max(map.light);
+    LightMap gains = map;
+    for (float& gain : gains.light)
+        gain = brightest / gain;
     std::vector<Between> places;
+    places.reserve(gray.Width());
     for (int x = 0; x < gray.Width(); ++x)
         places.push_back(PlaceAmongTiles(x, map.columns));
-    const float brightest = std::ranges::max(map.light);
 
     Raster evened(pixCreateTemplate(gray));
-    std::vector<float> lightOfRow(map.columns);
+    std::vector<float> gainOfRow(map.columns);
     for (int y = 0; y < gray.Height(); ++y) {
         const Between row = PlaceAmongTiles(y, map.rows);
         for (int column = 0; column < map.columns; ++column) {
-            const float above = map.At(column, row.first);
-            lightOfRow[column] = above + (map.At(column, row.second) - above) * row.towardsSecond;
+            const float above = gains.At(column, row.first);
+            gainOfRow[column] = above + (gains.At(column, row.second) - above) * row.towardsSecond;
         }
         const l_uint32* source = gray.Row(y);
         l_uint32* target = evened.Row(y);
         for (int x = 0; x < gray.Width(); ++x) {
             const Between& column = places[x];
-            const float left = lightOfRow[column.first];
-            const float light = left + (lightOfRow[column.second] - left) * column.towardsSecond;
-            const float value = static_cast<float>(GET_DATA_BYTE(source, x)) * brightest / light;
-            SET_DATA_BYTE(target, x, static_cast<l_uint8>(std::min(std::lround(value), 255L)));
+            const float left = gainOfRow[column.first];
+            const float gain = left + (gainOfRow[column.second] - left) * column.towardsSecond;
+            const float value = static_cast<float>(GET_DATA_BYTE(source, x)) * gain + 0.5f;
+            SET_DATA_BYTE(target, x, static_cast<l_uint8>(std::min(value, 255.0f)));
         }
     }
     return evened;
@@ -221,7 +226,7 @@ Raster EvenlyLit(const Raster& page)
 {
     if (page.Type() == ColourType::BlackWhite)
         return page;
-    const Raster gray = Converted(page, ColourType::Gray);
+    Raster gray = Converted(page, ColourType::Gray);
     if (gray.Width() < 2 * kTileSide || gray.Height() < 2 * kTileSide)
         return gray;
     const std::optional<LightMap> map = MapUnevenLight(gray);
