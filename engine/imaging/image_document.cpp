@@ -63,8 +63,11 @@ Raster ImageDocument::Tones()
 {
     const Raster page = Pixels();
     const Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
-    // The corners take the paper's colour first, so that they do not pass for paper in full light.
-    return EvenlyLit(MeasuredSkew().slope == 0 ? tones : CornersHidden({tones, m_hostToPage}, m_hostBounds));
+    if (MeasuredSkew().slope == 0)
+        return EvenlyLit(tones);
+    const SourceArea source(m_hostToPage, m_hostBounds);
+    return EvenlyLit(CornersHidden({tones, m_hostToPage}, m_hostBounds),
+                     [&](const RECT& rect) { return source.Contains(rect); });
 }
 
 const Skew& ImageDocument::MeasuredSkew()

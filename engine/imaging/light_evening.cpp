@@ -47,7 +47,7 @@ struct LightMap {
 
 /// The lightest pixel of each tile that is mostly light, which is then the light on its paper, or on something flat.
 /// Light letters on a dark ground leave their tiles unknown.
-LightMap MeasureLight(const Raster& gray)
+LightMap MeasureLight(const Raster& gray, const std::function<bool(const RECT&)>& isPage)
 {
     LightMap map{gray.Width() / kTileSide, gray.Height() / kTileSide, {}};
     map.light.resize(static_cast<size_t>(map.columns) * map.rows);
@@ -73,7 +73,10 @@ LightMap MeasureLight(const Raster& gray)
         for (int column = 0; column < map.columns; ++column) {
             const Tones& tile = tiles[column];
             const bool isMostlyLight = 2 * tile.sum >= (tile.darkest + tile.lightest) * kTileSide * kTileSide;
-            map.At(column, row) = isMostlyLight ? static_cast<float>(tile.lightest) : 0;
+            const int left = column * kTileSide;
+            const int top = row * kTileSide;
+            const bool counts = !isPage || isPage({left, top, left + kTileSide, top + kTileSide});
+            map.At(column, row) = isMostlyLight && counts ? static_cast<float>(tile.lightest) : 0;
         }
     }
     return map;
@@ -159,9 +162,9 @@ LightMap Smoothed(const LightMap& map)
 }
 
 /// Nothing when the light is even, or when no tile shows it.
-std::optional<LightMap> MapUnevenLight(const Raster& gray)
+std::optional<LightMap> MapUnevenLight(const Raster& gray, const std::function<bool(const RECT&)>& isPage)
 {
-    LightMap map = MeasureLight(gray);
+    LightMap map = MeasureLight(gray, isPage);
     ForgetDarkThings(map);
     if (!FillUnknown(map))
         return std::nullopt;
@@ -222,14 +225,14 @@ Raster Evened(const Raster& gray, const LightMap& map)
 
 } // namespace
 
-Raster EvenlyLit(const Raster& page)
+Raster EvenlyLit(const Raster& page, const std::function<bool(const RECT&)>& isPage)
 {
     if (page.Type() == ColourType::BlackWhite)
         return page;
     Raster gray = Converted(page, ColourType::Gray);
     if (gray.Width() < 2 * kTileSide || gray.Height() < 2 * kTileSide)
         return gray;
-    const std::optional<LightMap> map = MapUnevenLight(gray);
+    const std::optional<LightMap> map = MapUnevenLight(gray, isPage);
     return map ? Evened(gray, *map) : gray;
 }
 

@@ -92,16 +92,28 @@ MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour
     return {Rotated(framed, angle, cornerColour), toCentre.Then({cosine, -sine, centreX, sine, cosine, centreY})};
 }
 
+SourceArea::SourceArea(const AffineMap& fromSource, const RECT& source)
+    : m_toSource(fromSource.Inverse()), m_clean(Grown(source, -2))
+{}
+
+bool SourceArea::Contains(int x, int y) const
+{
+    const double sourceX = m_toSource.xx * x + m_toSource.xy * y + m_toSource.dx;
+    const double sourceY = m_toSource.yx * x + m_toSource.yy * y + m_toSource.dy;
+    return sourceX >= m_clean.left && sourceX < m_clean.right && sourceY >= m_clean.top && sourceY < m_clean.bottom;
+}
+
+bool SourceArea::Contains(const RECT& rect) const
+{
+    // The area is convex.
+    return Contains(rect.left, rect.top) && Contains(rect.right - 1, rect.top) &&
+           Contains(rect.left, rect.bottom - 1) && Contains(rect.right - 1, rect.bottom - 1);
+}
+
 Raster CornersHidden(const MovedRaster& page, const RECT& source)
 {
-    // Turning blends the source's outermost pixels with the corners.
-    const RECT clean = Grown(source, -2);
-    const AffineMap toSource = page.fromSource.Inverse();
-    const auto isInside = [&](int x, int y) {
-        const double sourceX = toSource.xx * x + toSource.xy * y + toSource.dx;
-        const double sourceY = toSource.yx * x + toSource.yy * y + toSource.dy;
-        return sourceX >= clean.left && sourceX < clean.right && sourceY >= clean.top && sourceY < clean.bottom;
-    };
+    const SourceArea area(page.fromSource, source);
+    const auto isInside = [&](int x, int y) { return area.Contains(x, y); };
 
     Raster hidden(pixCopy(nullptr, page.raster));
     const COLORREF paper = PaperColour(hidden);

@@ -24,6 +24,21 @@ struct MovedRaster {
 /// The page turned until its lines are level, on a ground that is large enough to lose nothing.
 MovedRaster Straightened(const Raster& page, double slope, COLORREF cornerColour);
 
+/// The pixels of a straightened page that come from inside its source's rectangle, clear of the edge that turning
+/// blends with the corners.
+class SourceArea {
+public:
+    SourceArea(const AffineMap& fromSource, const RECT& source);
+
+    bool Contains(int x, int y) const;
+    /// Whether all of the rectangle lies inside.
+    bool Contains(const RECT& rect) const;
+
+private:
+    AffineMap m_toSource;
+    RECT m_clean;
+};
+
 /// A copy of a straightened page, in which all that lies outside the source's rectangle has the colour of the paper.
 Raster CornersHidden(const MovedRaster& page, const RECT& source);
 

@@ -85,6 +85,22 @@ TEST_P(UnevenLight, LosesHardlyAWordWhileColoursStayAsTheyAreLit)
     EXPECT_THAT(m_log.Take(), IsEmpty());
 }
 
+TEST_F(UnevenLight, IsStraightenedAndSetUprightByWhatItsEvenedInkShows)
+{
+    for (const int degrees : {-8, 94}) {
+        const TextPage text = SmallPage(degrees);
+        for (const PixelFormat format : {PixelFormat::Gray, PixelFormat::Colour}) {
+            SCOPED_TRACE(Message() << degrees << " degrees, format " << static_cast<int>(format));
+            Canvas page(text.image, kInk, kGround);
+            page.Light(kLightings[0].share);
+            ASSERT_TRUE(Recognize(page, format));
+            EXPECT_GE(ShareRight(text.words, Words()), 0.97);
+            EXPECT_NEAR(Ocr().GetSkewAngle(), degrees, 0.2);
+            EXPECT_EQ(Ocr().IsRotated(), degrees > 45);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, UnevenLight, ValuesIn(kLightings),
                          [](const TestParamInfo<Lighting>& lighting) { return lighting.param.name; });
 
