@@ -57,7 +57,11 @@ public:
     }
 
     /// Loading them is the only sure test, and the first page then finds a recogniser ready.
-    void CheckLanguages(const std::wstring& names) override { BorrowRecogniser(ParseLanguages(names)); }
+    void CheckLanguages(const std::wstring& names) override
+    {
+        ReadingProgress unwatched;
+        RunOnRecognisers(ParseLanguages(names), {[](Recogniser&) {}}, unwatched, 0);
+    }
 
 private:
     std::filesystem::path m_tempFolder;
@@ -78,5 +82,5 @@ HRESULT InitializeEngine(const wchar_t* /*dataFolder*/, const wchar_t* tempFolde
 
 HRESULT DeinitializeEngine()
 {
-    return engine::Call(engine::FreeIdleRecognisers);
+    return engine::Call(engine::StopRecognisers);
 }

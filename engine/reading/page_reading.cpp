@@ -26,7 +26,7 @@ class PageReader {
 public:
     PageReader(ImageDocument& image, const PageSettings& settings, ReadingProgress& progress)
         : m_image(image), m_progress(progress), m_mayTurn(settings.setUpright && image.CanBeSetUpright()),
-          m_page(image), m_recogniser(BorrowRecogniser(ParseLanguages(settings.languages)))
+          m_page(image), m_languages(ParseLanguages(settings.languages))
     {}
 
     /// Tries only once; true when it turned the page.
@@ -34,7 +34,11 @@ public:
     {
         if (!std::exchange(m_mayTurn, false))
             return false;
-        const Rotation lying = DetectRotation(*m_recogniser, m_page.ink, m_image.Dpi(), m_progress);
+        Rotation lying = Rotation::None;
+        const auto detect = [&](Recogniser& recogniser) {
+            lying = DetectRotation(recogniser, m_page.ink, m_image.Dpi(), m_progress);
+        };
+        RunOnRecognisers(m_languages, {detect}, m_progress, m_progress.percent);
         if (lying == Rotation::None)
             return false;
         m_image.SetUpright(lying);
@@ -61,14 +65,21 @@ private:
     {
         l_int32 isBlank = 0;
         pixZero(m_page.ink, &isBlank);
-        return isBlank ? Findings{} : m_recogniser->ReadPage(m_page.tones, m_image.Dpi(), m_progress);
+        Findings findings;
+        if (!isBlank) {
+            const auto read = [&](Recogniser& recogniser) {
+                findings = recogniser.ReadPage(m_page.tones, m_image.Dpi(), m_progress);
+            };
+            RunOnRecognisers(m_languages, {read}, m_progress, m_progress.percent);
+        }
+        return findings;
     }
 
     ImageDocument& m_image;
     ReadingProgress& m_progress;
     bool m_mayTurn;
     Legible m_page;
-    BorrowedRecogniser m_recogniser;
+    Languages m_languages;
 };
 
 } // namespace

@@ -1,63 +1,267 @@
 #include "engine/reading/recogniser_pool.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
 
-struct Pool {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<Recogniser>> idle;
+/// The tasks of one call, and what the call waits for. Guarded by the pool's mutex, apart from the tasks themselves.
+struct TaskGroup {
+    Languages languages;
+    std::vector<RecognitionTask> tasks;
+    ReadingProgress* progress = nullptr;
+    size_t unfinished = 0;
+    std::exception_ptr failure;
+    std::condition_variable oneFinished;
 };
 
-/// Never destroyed: a host that exits without stopping the engine has it stopped after our static objects are gone.
+struct QueuedTask {
+    std::shared_ptr<TaskGroup> group;
+    size_t index = 0;
+};
+
+class Pool {
+public:
+    void Run(const std::shared_ptr<TaskGroup>& group, int percentOnceDone)
+    {
+        std::unique_lock lock(m_mutex);
+        try {
+            Enqueue(group);
+        } catch (const std::bad_alloc&) {
+            // The tasks that made it into the queue still run, and use what the caller holds.
+            group->failure = std::current_exception();
+        }
+        ReadingProgress& progress = *group->progress;
+        const int firstPercent = progress.percent;
+        const size_t all = group->tasks.size();
+        while (group->unfinished > 0) {
+            group->oneFinished.wait(lock);
+            const auto done = static_cast<int>(all - group->unfinished);
+            progress.percent =
+                firstPercent + std::max(0, percentOnceDone - firstPercent) * done / static_cast<int>(all);
+        }
+        if (group->failure)
+            std::rethrow_exception(group->failure);
+    }
+
+    size_t ThreadCount()
+    {
+        const std::lock_guard lock(m_mutex);
+        StartThreads();
+        return m_threads.size();
+    }
+
+    void Stop() noexcept
+    {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_isStopping = true;
+            threads = std::move(m_threads);
+            m_threads.clear();
+        }
+        m_hasWork.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+        std::vector<std::unique_ptr<Recogniser>> idle;
+        const std::lock_guard lock(m_mutex);
+        m_isStopping = false;
+        idle = TakeAllIdle();
+    }
+
+    /// A thread of the pool may be stopped anywhere at exit, so this never waits for the mutex.
+    void FreeIdle() noexcept
+    {
+        std::vector<std::unique_ptr<Recogniser>> idle;
+        const std::unique_lock lock(m_mutex, std::try_to_lock);
+        if (lock)
+            idle = TakeAllIdle();
+    }
+
+private:
+    /// With the mutex held.
+    void Enqueue(const std::shared_ptr<TaskGroup>& group)
+    {
+        StartThreads();
+        for (size_t index = 0; index < group->tasks.size(); ++index) {
+            m_queue.push_back({group, index});
+            ++group->unfinished;
+            m_hasWork.notify_one();
+        }
+    }
+
+    /// With the mutex held.
+    void StartThreads()
+    {
+        if (!m_threads.empty())
+            return;
+        const unsigned count = std::max(1U, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < count; ++i)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
+    void Work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_hasWork.wait(lock, [&] { return m_isStopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            const QueuedTask task = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            const std::exception_ptr failure = Perform(task);
+            lock.lock();
+
+            TaskGroup& group = *task.group;
+            if (failure && !group.failure)
+                group.failure = failure;
+            --group.unfinished;
+            group.oneFinished.notify_all();
+        }
+    }
+
+    struct Lent {
+        Pool& pool;
+        Recogniser* recogniser;
+
+        ~Lent() { pool.GiveBack(recogniser); }
+    };
+
+    std::exception_ptr Perform(const QueuedTask& task) noexcept
+    try {
+        TaskGroup& group = *task.group;
+        group.progress->ThrowIfCancelled();
+        if (!group.tasks[task.index]) {
+            LoadSpare(group.languages);
+            return nullptr;
+        }
+        const Lent recogniser{*this, Take(group.languages).release()};
+        // Loading may have taken a while.
+        group.progress->ThrowIfCancelled();
+        group.tasks[task.index](*recogniser.recogniser);
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+
+    /// One of the idle recognisers for these languages, or a new one. The caller holds none, so when there are as many
+    /// recognisers as threads, one of those that are idle is of other languages and makes room.
+    std::unique_ptr<Recogniser> Take(const Languages& languages)
+    {
+        std::unique_ptr<Recogniser> unwanted;
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto found = std::ranges::find_if(
+                m_idle, [&](const auto& recogniser) { return recogniser->LoadedLanguages() == languages; });
+            if (found != m_idle.end()) {
+                auto recogniser = std::move(*found);
+                m_idle.erase(found);
+                return recogniser;
+            }
+            if (m_recognisers >= std::max<size_t>(m_threads.size(), 1) && !m_idle.empty()) {
+                unwanted = std::move(m_idle.front());
+                m_idle.erase(m_idle.begin());
+                --m_recognisers;
+            }
+            ++m_recognisers;
+        }
+        unwanted.reset();
+        return Load(languages);
+    }
+
+    /// Counted already; uncounted again when it fails.
+    std::unique_ptr<Recogniser> Load(const Languages& languages)
+    try {
+        auto recogniser = std::make_unique<Recogniser>(languages);
+        // Loading the first one makes Tesseract's static dictionary cache, which no recogniser may outlive.
+        [[maybe_unused]] static const int registered = std::atexit(FreeIdleRecognisers);
+        return recogniser;
+    } catch (...) {
+        const std::lock_guard lock(m_mutex);
+        --m_recognisers;
+        throw;
+    }
+
+    void LoadSpare(const Languages& languages)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_recognisers >= m_threads.size())
+                return;
+            ++m_recognisers;
+        }
+        GiveBack(Load(languages).release());
+    }
+
+    void GiveBack(Recogniser* recogniser) noexcept
+    {
+        std::unique_ptr<Recogniser> owned(recogniser);
+        const std::lock_guard lock(m_mutex);
+        try {
+            m_idle.push_back(std::move(owned));
+        } catch (const std::bad_alloc&) {
+            --m_recognisers;
+        }
+    }
+
+    /// With the mutex held; the caller destroys them once it has let go of the mutex.
+    std::vector<std::unique_ptr<Recogniser>> TakeAllIdle() noexcept
+    {
+        m_recognisers -= m_idle.size();
+        return std::exchange(m_idle, {});
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_hasWork;
+    std::deque<QueuedTask> m_queue;
+    std::vector<std::unique_ptr<Recogniser>> m_idle;
+    /// Idle, at work or being loaded.
+    size_t m_recognisers = 0;
+    std::vector<std::thread> m_threads;
+    bool m_isStopping = false;
+};
+
+/// Never destroyed: its threads may outlive the static objects, and a host that exits without stopping the engine
+/// has it stopped after they are gone.
 Pool& ThePool()
 {
     static Pool* const pool = new Pool;
     return *pool;
 }
 
-std::unique_ptr<Recogniser> TakeIdle()
-{
-    Pool& pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
-    if (pool.idle.empty())
-        return nullptr;
-    auto recogniser = std::move(pool.idle.back());
-    pool.idle.pop_back();
-    return recogniser;
-}
-
 } // namespace
 
-void ReturnToPool::operator()(Recogniser* recogniser) const noexcept
-try {
-    std::unique_ptr<Recogniser> owned(recogniser);
-    Pool& pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
-    pool.idle.push_back(std::move(owned));
-} catch (const std::bad_alloc&) {
-    // The next page loads another.
+void RunOnRecognisers(const Languages& languages, std::vector<RecognitionTask> tasks, ReadingProgress& progress,
+                      int percentOnceDone)
+{
+    if (tasks.empty())
+        return;
+    auto group = std::make_shared<TaskGroup>();
+    group->languages = languages;
+    group->tasks = std::move(tasks);
+    group->progress = &progress;
+    ThePool().Run(group, percentOnceDone);
 }
 
-BorrowedRecogniser BorrowRecogniser(const Languages& languages)
+size_t RecogniserThreads()
 {
-    // Those of other languages go, so that there are never more recognisers than were at work at one time.
-    while (auto idle = TakeIdle())
-        if (idle->LoadedLanguages() == languages)
-            return BorrowedRecogniser(idle.release());
+    return ThePool().ThreadCount();
+}
 
-    BorrowedRecogniser recogniser(new Recogniser(languages));
-    // Loading the first one makes Tesseract's static dictionary cache, which no recogniser may outlive.
-    [[maybe_unused]] static const int registered = std::atexit(FreeIdleRecognisers);
-    return recogniser;
+void StopRecognisers() noexcept
+{
+    ThePool().Stop();
 }
 
 void FreeIdleRecognisers() noexcept
 {
-    while (TakeIdle()) {
-    }
+    ThePool().FreeIdle();
 }
 
 } // namespace engine

@@ -1,21 +1,35 @@
 #pragma once
 
-// Loading a recogniser takes longer than reading a few lines, so idle ones are kept for the next page.
+// All recognition of the process runs on one set of threads of our own, one for each core, so that single pages and
+// the pages of a batch share the cores. Loading a recogniser takes longer than reading a few lines, so the threads keep
+// theirs for the next task; there are never more recognisers than threads.
 
 #include "engine/reading/recogniser.h"
 
+#include <functional>
+
 namespace engine {
 
-struct ReturnToPool {
-    void operator()(Recogniser* recogniser) const noexcept;
-};
+/// Work for one recogniser, which it may use only while it runs. An empty task has a recogniser loaded, where there
+/// is room for one more, so that the tasks that follow find it ready.
+using RecognitionTask = std::function<void(Recogniser&)>;
 
-using BorrowedRecogniser = std::unique_ptr<Recogniser, ReturnToPool>;
+/// Runs the tasks side by side, each on a recogniser loaded with these languages, and returns once none of them runs
+/// any more; then throws the first failure, if there was one. A task that has not started when the progress is
+/// cancelled fails without running. Meanwhile `progress.percent` rises from its value at the call to
+/// `percentOnceDone`, as the tasks end. Any thread but those of the pool may call it.
+void RunOnRecognisers(const Languages& languages, std::vector<RecognitionTask> tasks, ReadingProgress& progress,
+                      int percentOnceDone);
 
-/// An idle recogniser for these languages, or a new one. Any thread may call it.
-BorrowedRecogniser BorrowRecogniser(const Languages& languages);
+/// How many tasks run side by side at most.
+size_t RecogniserThreads();
 
-/// May be called at any time, even after the static objects have been destroyed.
+/// Waits for the tasks that run, ends the threads and frees the recognisers; the next task starts them again. For the
+/// engine's deinitialisation, not for a static destructor: it joins threads.
+void StopRecognisers() noexcept;
+
+/// Frees the idle recognisers, and leaves the threads alone. May be called at any time, even after the static objects
+/// have been destroyed.
 void FreeIdleRecognisers() noexcept;
 
 } // namespace engine
