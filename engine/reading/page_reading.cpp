@@ -2,6 +2,7 @@
 
 #include "engine/imaging/tones.h"
 #include "engine/reading/layout_builder.h"
+#include "engine/reading/line_reading.h"
 #include "engine/reading/orientation.h"
 #include "engine/reading/recogniser_pool.h"
 
@@ -65,14 +66,7 @@ private:
     {
         l_int32 isBlank = 0;
         pixZero(m_page.ink, &isBlank);
-        Findings findings;
-        if (!isBlank) {
-            const auto read = [&](Recogniser& recogniser) {
-                findings = recogniser.ReadPage(m_page.tones, m_image.Dpi(), m_progress);
-            };
-            RunOnRecognisers(m_languages, {read}, m_progress, m_progress.percent);
-        }
-        return findings;
+        return isBlank ? Findings{} : ReadPageByLines(m_page.tones, m_image.Dpi(), m_languages, m_progress);
     }
 
     ImageDocument& m_image;

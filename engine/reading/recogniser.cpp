@@ -1,5 +1,6 @@
 #include "engine/reading/recogniser.h"
 
+#include "engine/objects/region.h"
 #include "engine/reading/language_data.h"
 #include "platform/process_functions.h"
 #include "platform/utf8.h"
@@ -112,31 +113,92 @@ Findings CollectFindings(ResultIterator& position)
     return findings;
 }
 
-Findings Read(TessBaseAPI& api, PageSegMode mode, const Raster& image, int dpi, ReadingProgress& progress)
+/// Lets go of the page when the work on it ends, however it ends.
+struct ClearsThePage {
+    void operator()(TessBaseAPI* used) const { used->Clear(); }
+};
+
+using PageInUse = std::unique_ptr<TessBaseAPI, ClearsThePage>;
+
+PageInUse SetPage(TessBaseAPI& api, PageSegMode mode, const Raster& image, int dpi, ReadingProgress& progress)
 {
     progress.ThrowIfCancelled();
     KeepWorkOnThisThread();
+    PageInUse inUse(&api);
+    api.SetPageSegMode(mode);
+    api.SetImage(image);
+    api.SetSourceResolution(dpi);
+    return inUse;
+}
 
+Findings Recognise(TessBaseAPI& api, ReadingProgress& progress, bool reportsPercent)
+{
     ETEXT_DESC monitor;
     monitor.cancel_this = &progress;
     monitor.cancel = [](void* watched, int) { return static_cast<ReadingProgress*>(watched)->isCancelled.load(); };
-    if (mode == PSM_AUTO)
+    if (reportsPercent)
         monitor.progress_callback2 = [](ETEXT_DESC* self, int, int, int, int) {
             static_cast<ReadingProgress*>(self->cancel_this)->percent = self->progress;
             return true;
         };
 
-    const auto clear = [](TessBaseAPI* used) { used->Clear(); };
-    const std::unique_ptr<TessBaseAPI, decltype(clear)> freesThePage(&api);
-    api.SetPageSegMode(mode);
-    api.SetImage(image);
-    api.SetSourceResolution(dpi);
     const bool failed = api.Recognize(&monitor) != 0;
     progress.ThrowIfCancelled();
     if (failed)
         throw ComError{E_FAIL, L"The recogniser could not read the page."};
     const std::unique_ptr<ResultIterator> position(api.GetIterator());
     return position ? CollectFindings(*position) : Findings{};
+}
+
+Findings Read(TessBaseAPI& api, PageSegMode mode, const Raster& image, int dpi, ReadingProgress& progress)
+{
+    const PageInUse inUse = SetPage(api, mode, image, dpi, progress);
+    return Recognise(api, progress, false);
+}
+
+/// Lines are read level, and Tesseract turns only lines that run down the page.
+bool StandsUpright(PageIterator layout)
+{
+    for (bool goesOn = !layout.Empty(RIL_BLOCK); goesOn; goesOn = layout.Next(RIL_BLOCK)) {
+        Orientation orientation{};
+        WritingDirection direction{};
+        TextlineOrder order{};
+        float skew = 0;
+        layout.Orientation(&orientation, &direction, &order, &skew);
+        const bool isText = !PTIsImageType(layout.BlockType()) && !PTIsLineType(layout.BlockType());
+        if (isText && (orientation != ORIENTATION_PAGE_UP || direction == WRITING_DIRECTION_TOP_TO_BOTTOM))
+            return false;
+    }
+    return true;
+}
+
+std::vector<FoundLine> LinesOf(PageIterator line, const Raster& page)
+{
+    std::vector<FoundLine> lines;
+    do {
+        const RECT ink = RectOf(line, RIL_TEXTLINE);
+        // Tesseract gives its line recogniser a few pixels around the ink as well.
+        constexpr int kMargin = 4;
+        const RECT place = Intersection(Grown(ink, kMargin), page.Bounds());
+        if (!IsEmpty(place))
+            lines.push_back({page.Clipped(place), place, line.IsAtBeginningOf(RIL_PARA)});
+    } while (line.Next(RIL_TEXTLINE) && !line.IsAtBeginningOf(RIL_BLOCK));
+    return lines;
+}
+
+std::vector<LaidOutBlock> BlocksOf(PageIterator& layout, const Raster& page)
+{
+    std::vector<LaidOutBlock> blocks;
+    for (bool goesOn = !layout.Empty(RIL_BLOCK); goesOn; goesOn = layout.Next(RIL_BLOCK)) {
+        const PolyBlockType type = layout.BlockType();
+        if (PTIsImageType(type))
+            blocks.push_back({{FoundBlock::Kind::Picture, RectOf(layout, RIL_BLOCK)}});
+        else if (PTIsLineType(type))
+            blocks.push_back({{FoundBlock::Kind::Rule, RectOf(layout, RIL_BLOCK)}});
+        else if (!layout.Empty(RIL_TEXTLINE))
+            blocks.push_back({{FoundBlock::Kind::Text, RectOf(layout, RIL_BLOCK)}, LinesOf(layout, page)});
+    }
+    return blocks;
 }
 
 } // namespace
@@ -174,7 +236,36 @@ Recogniser::~Recogniser() = default;
 
 Findings Recogniser::ReadPage(const Raster& page, int dpi, ReadingProgress& progress)
 {
-    return Read(*m_api, PSM_AUTO, page, dpi, progress);
+    const PageInUse inUse = SetPage(*m_api, PSM_AUTO, page, dpi, progress);
+    return Recognise(*m_api, progress, true);
+}
+
+PageAnalysis Recogniser::AnalysePage(const Raster& page, int dpi, ReadingProgress& progress)
+{
+    const PageInUse inUse = SetPage(*m_api, PSM_AUTO, page, dpi, progress);
+    const std::unique_ptr<PageIterator> layout(m_api->AnalyseLayout());
+    progress.ThrowIfCancelled();
+    if (!layout)
+        return {};
+    // Recognising the page goes on from the layout that was found.
+    if (!StandsUpright(*layout))
+        return {.findings = Recognise(*m_api, progress, true)};
+    return {.blocks = BlocksOf(*layout, page)};
+}
+
+std::vector<FoundWord> Recogniser::ReadLine(const FoundLine& line, int dpi, ReadingProgress& progress)
+{
+    std::vector<FoundWord> words;
+    for (FoundBlock& block : Read(*m_api, PSM_SINGLE_LINE, line.image, dpi, progress)) {
+        for (FoundWord& word : block.words) {
+            word.rect = Moved(word.rect, line.place.left, line.place.top);
+            word.baseline += line.place.top;
+            word.startsLine = words.empty();
+            word.startsParagraph = words.empty() && line.startsParagraph;
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
 }
 
 Findings Recogniser::ReadLines(const Raster& sample, int dpi, ReadingProgress& progress)

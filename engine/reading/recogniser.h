@@ -5,6 +5,7 @@
 #include "engine/reading/languages.h"
 
 #include <atomic>
+#include <optional>
 
 namespace tesseract {
 class TessBaseAPI;
@@ -21,6 +22,30 @@ struct ReadingProgress {
     void ThrowIfCancelled() const;
 };
 
+/// A line of text that the layout analysis found, to be read on its own.
+struct FoundLine {
+    /// Cut from the page, with some room around the line's ink.
+    Raster image;
+    /// Where the image lies on the page.
+    RECT place = {};
+    bool startsParagraph = false;
+};
+
+struct LaidOutBlock {
+    /// Without its words yet.
+    FoundBlock block;
+    /// In reading order; none but in text blocks.
+    std::vector<FoundLine> lines = {};
+};
+
+/// What the layout analysis of a page found.
+struct PageAnalysis {
+    /// In reading order.
+    std::vector<LaidOutBlock> blocks = {};
+    /// Set instead when some text does not stand upright, which the lines alone do not show: the page is read whole.
+    std::optional<Findings> findings = {};
+};
+
 /// Tesseract, loaded with some languages. One thread at a time may use it, and that thread must be one of our own.
 class Recogniser {
 public:
@@ -32,6 +57,10 @@ public:
 
     /// Analyses the layout of a page, and reads its text.
     Findings ReadPage(const Raster& page, int dpi, ReadingProgress& progress);
+    /// Analyses the layout of a page, and leaves the reading of its lines to the caller, where it can.
+    PageAnalysis AnalysePage(const Raster& page, int dpi, ReadingProgress& progress);
+    /// Reads a line that the analysis of its page found; the words are placed on the page.
+    std::vector<FoundWord> ReadLine(const FoundLine& line, int dpi, ReadingProgress& progress);
     /// Reads an image as level lines of upright text, whatever it holds.
     Findings ReadLines(const Raster& sample, int dpi, ReadingProgress& progress);
 

@@ -89,6 +89,8 @@ private:
     {
         StartThreads();
         for (size_t index = 0; index < group->tasks.size(); ++index) {
+            if (!group->tasks[index] && m_recognisers >= m_threads.size())
+                continue;
             m_queue.push_back({group, index});
             ++group->unfinished;
             m_hasWork.notify_one();
