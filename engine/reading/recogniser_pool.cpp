@@ -16,6 +16,8 @@ struct TaskGroup {
     std::vector<RecognitionTask> tasks;
     ReadingProgress* progress = nullptr;
     size_t unfinished = 0;
+    /// Those that were not empty.
+    int worked = 0;
     std::exception_ptr failure;
     std::condition_variable oneFinished;
 };
@@ -38,12 +40,12 @@ public:
         }
         ReadingProgress& progress = *group->progress;
         const int firstPercent = progress.percent;
-        const size_t all = group->tasks.size();
+        // Loading a recogniser reads nothing.
+        const auto all = static_cast<int>(std::ranges::count_if(group->tasks, [](const auto& task) { return !!task; }));
         while (group->unfinished > 0) {
             group->oneFinished.wait(lock);
-            const auto done = static_cast<int>(all - group->unfinished);
-            progress.percent =
-                firstPercent + std::max(0, percentOnceDone - firstPercent) * done / static_cast<int>(all);
+            if (all > 0)
+                progress.percent = firstPercent + std::max(0, percentOnceDone - firstPercent) * group->worked / all;
         }
         if (group->failure)
             std::rethrow_exception(group->failure);
@@ -124,6 +126,8 @@ private:
             if (failure && !group.failure)
                 group.failure = failure;
             --group.unfinished;
+            if (group.tasks[task.index])
+                ++group.worked;
             group.oneFinished.notify_all();
         }
     }
