@@ -13,9 +13,12 @@ PagePipeline::~PagePipeline()
 
 bool PagePipeline::IsFull() const
 {
-    // An A4 colour page and its recogniser take some 130 MB.
-    constexpr unsigned kMostPages = 8;
-    return m_jobs.size() >= std::clamp(std::thread::hardware_concurrency(), 1U, kMostPages);
+    // The pages share the recognisers' threads, and a page keeps one of them busy only while its layout is analysed,
+    // which is about a fifth of its work; so a few pages at a time keep all threads at work. An A4 colour page with
+    // its lines takes some 50 MB, and its analysis as much again.
+    constexpr unsigned kPagesPerAnalysis = 3;
+    constexpr unsigned kMostPages = 6;
+    return m_jobs.size() >= std::clamp(std::thread::hardware_concurrency() / kPagesPerAnalysis + 1, 2U, kMostPages);
 }
 
 void PagePipeline::Add(InterfacePtr<Page> page)

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Processes a few pages side by side, each on a thread of its own, and hands them back in the order they came in.
-/// Destroying it cancels the work and waits for the threads.
+/// Processes a few pages side by side, each on a thread of its own that hands its recognition to the recognisers'
+/// threads, and hands them back in the order they came in. Destroying it cancels the work and waits for the threads.
 class PagePipeline {
 public:
     explicit PagePipeline(PageSettings settings) : m_settings(std::move(settings)) {}
