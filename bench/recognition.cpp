@@ -6,11 +6,13 @@
 #include "tests/support/files.h"
 #include "tests/support/programs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -70,6 +72,16 @@ public:
     {
         Require(RunProgram({"/usr/bin/env", "tesseract", m_folder / input, "-"}).exitCode == 0,
                 "The tesseract command");
+    }
+
+    /// How users batch the command: one single-threaded process for each core, each on a page of its own.
+    void RunCommandPerCore() const
+    {
+        const std::string cores = std::to_string(std::max(1U, std::thread::hardware_concurrency()));
+        Require(RunProgram({"/usr/bin/env", "OMP_THREAD_LIMIT=1", "xargs", "-a", m_folder / "all.list", "-P", cores,
+                            "-I{}", "tesseract", "{}", "-"})
+                        .exitCode == 0,
+                "The tesseract command on every core");
     }
 
     /// Like the command, this starts from nothing each time; and so does the next.
@@ -142,6 +154,8 @@ int main(int argc, char** argv)
         {"one page with a shadowed fold, against it evenly lit", [&] { Pages::Recognise(shadowed); }, wordsOnly},
         {"one page with outlines, against ours without", [&] { pages.RecogniseFirst(kWithOutlines); }, wordsOnly},
         {"a batch of 16 pages", [&] { pages.RecogniseAll(kBatchPages); }, [&] { pages.RunCommand("all.list"); }},
+        {"a batch of 16 pages, against one single-threaded command per core", [&] { pages.RecogniseAll(kBatchPages); },
+         [&] { pages.RunCommandPerCore(); }},
     };
     if (const int failure =
             bench::RunComparisons(argc, argv, "Recognition against tesseract", comparisons, {.repetitions = 2}))
