@@ -28,7 +28,7 @@ Findings ReadPageByLines(const Raster& page, int dpi, const Languages& languages
     std::vector<std::vector<FoundWord>> wordsOfLines(lines.size());
     std::vector<RecognitionTask> tasks;
     for (size_t index = 0; index < lines.size(); ++index)
-        tasks.push_back([&, index](Recogniser& recogniser) {
+        tasks.emplace_back([&, index](Recogniser& recogniser) {
             wordsOfLines[index] = recogniser.ReadLine(*lines[index], dpi, progress);
         });
     RunOnRecognisers(languages, std::move(tasks), progress, kAllPercent);
