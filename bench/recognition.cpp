@@ -132,11 +132,16 @@ private:
     HostBitmap m_first = A4Page(0).Bitmap();
 };
 
-void PrintPeakMemory(int pages)
+long PeakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("  peak memory after a batch of %d pages: %ld MB\n", pages, usage.ru_maxrss / 1024);
+    return usage.ru_maxrss / 1024;
+}
+
+void PrintPeakMemory(int pages)
+{
+    std::printf("  peak memory after a batch of %d pages: %ld MB\n", pages, PeakMegabytes());
 }
 
 } // namespace
@@ -146,6 +151,8 @@ int main(int argc, char** argv)
     const Pages pages;
     const HostBitmap unevenlyLit = UnevenlyLitPage();
     const HostBitmap shadowed = ShadowedPage();
+    // What the host itself took: the page images that it made.
+    const long hostsOwn = PeakMegabytes();
     const auto wordsOnly = [&] { pages.RecogniseFirst(kWordsOnly); };
     const std::vector<bench::Comparison> comparisons = {
         {"one page", wordsOnly, [&] { pages.RunCommand("0.png"); }},
@@ -162,6 +169,7 @@ int main(int argc, char** argv)
         return failure;
 
     std::printf("  a cancel takes %.2f s\n", pages.TimeToCancel());
+    std::printf("  peak memory before reading: %ld MB\n", hostsOwn);
     PrintPeakMemory(kBatchPages);
     pages.Lengthen(kLongBatchPages);
     pages.RecogniseAll(kLongBatchPages);
