@@ -9,6 +9,9 @@ example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
     python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# What scripts/windows_libraries builds the engine's libraries with.
+windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
+    libz-mingw-w64-dev xz-utils bzip2)
 clang_packages=(clang libclang-rt-14-dev)
 
 # Installs those of the named Debian packages that are missing.
