@@ -36,6 +36,16 @@ function(quillorn_add_test name)
     endif()
 endfunction()
 
+# quillorn_test_path(<variable> <path>)
+# A file of the build machine as the test programs name it. Under wine the Unix root is the drive Z:, and a path without
+# a drive would lie on the current one, which a test may move away from Z:.
+function(quillorn_test_path variable path)
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        set(path Z:${path})
+    endif()
+    set(${variable} ${path} PARENT_SCOPE)
+endfunction()
+
 # quillorn_add_fuzzer(<name> DEPENDS <targets>)
 # fuzz/<name>.cpp becomes a libFuzzer program in the fuzz preset, and in the others a test that replays
 # fuzz/corpus/<name>/.

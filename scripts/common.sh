@@ -8,7 +8,9 @@ engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
     python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
+windows_test_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
+    poppler-utils qpdf)
 # What scripts/windows_libraries builds the engine's libraries with.
 windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
     libz-mingw-w64-dev xz-utils bzip2)
@@ -33,16 +35,25 @@ install_packages() {
 
 # Installs what a preset needs and configures it.
 configure() {
+    local options=()
     case $1 in
     release | asan | tsan)
         install_packages "${build_packages[@]}" "${engine_packages[@]}" "${example_packages[@]}" "${test_packages[@]}"
         ;;
-    windows) install_packages "${build_packages[@]}" "${example_packages[@]}" "${windows_packages[@]}" ;;
+    windows)
+        install_packages "${build_packages[@]}" "${example_packages[@]}" "${windows_packages[@]}" \
+            "${windows_test_packages[@]}"
+        local libraries tessdata
+        libraries=$(scripts/windows_libraries)
+        # The languages go beside the engine, from where Debian's package puts them.
+        tessdata=$(dpkg-query -L tesseract-ocr-eng | grep '/eng\.traineddata$' | head -n 1)
+        options=(-DQUILLORN_TARGET_LIBRARIES="$libraries" -DQUILLORN_TESSDATA="${tessdata%/*}")
+        ;;
     fuzz) install_packages "${build_packages[@]}" "${clang_packages[@]}" ;;
     *)
         echo "Unknown preset '$1': choose release, asan, tsan or windows." >&2
         exit 2
         ;;
     esac
-    cmake --preset "$1" --log-level=NOTICE >&2
+    cmake --preset "$1" --log-level=NOTICE "${options[@]}" >&2
 }

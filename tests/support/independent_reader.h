@@ -1,7 +1,7 @@
 #pragma once
 
 // Documents as other people's software sees them: LibreOffice, python-docx, openpyxl and xlrd. The format is taken from
-// the file's extension, texts are UTF-8, and a file that does not open throws. Not available in the Windows build.
+// the file's extension, texts are UTF-8, and a file that does not open throws.
 
 #include <filesystem>
 #include <ostream>

@@ -12,7 +12,7 @@ struct ProgramResult {
     std::string errors;
 };
 
-/// Runs a program, named first, to its end. Not available in the Windows build.
+/// Runs a program, named first, to its end. In the Windows build it may be a Linux program, started through wine.
 ProgramResult RunProgram(std::vector<std::string> arguments);
 
 } // namespace test

@@ -1,0 +1,165 @@
+#include "tests/support/programs.h"
+
+#include "tests/support/files.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <system_error>
+
+namespace test {
+namespace {
+
+// The tests run under wine, where a Windows program can start a Linux one by the name of its file on the drive that
+// wine gives the Unix root. Each kind of program needs the other kind's paths in its own form; wine converts them.
+using UnixFileName = char*(CDECL*)(const wchar_t*);
+using DosFileName = wchar_t*(CDECL*)(const char*);
+
+struct Wine {
+    UnixFileName unixName = nullptr;
+    DosFileName dosName = nullptr;
+};
+
+template <typename Function>
+Function WineFunction(const char* name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+const Wine& WineConversions()
+{
+    static const Wine wine{WineFunction<UnixFileName>("wine_get_unix_file_name"),
+                           WineFunction<DosFileName>("wine_get_dos_file_name")};
+    return wine;
+}
+
+std::wstring Wide(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end())).wstring();
+}
+
+/// A Unix path ("/usr/bin/python3") as Windows sees it under wine; anything else as it stands.
+std::wstring DosPath(const std::string& argument)
+{
+    if (argument.starts_with('/') && WineConversions().dosName) {
+        if (wchar_t* name = WineConversions().dosName(argument.c_str())) {
+            std::wstring result = name;
+            HeapFree(GetProcessHeap(), 0, name);
+            return result;
+        }
+    }
+    return Wide(argument);
+}
+
+/// A Windows path ("C:\users\...") as a Linux program sees it; anything else as it stands.
+std::string UnixPath(const std::string& argument)
+{
+    const bool absolute = argument.size() > 2 && argument[1] == ':' && (argument[2] == '\\' || argument[2] == '/');
+    if (absolute && WineConversions().unixName) {
+        if (char* name = WineConversions().unixName(Wide(argument).c_str())) {
+            std::string result = name;
+            HeapFree(GetProcessHeap(), 0, name);
+            return result;
+        }
+    }
+    return argument;
+}
+
+bool IsLinuxProgram(const std::wstring& program)
+{
+    char magic[4] = {};
+    std::ifstream(std::filesystem::path(program), std::ios::binary).read(magic, sizeof magic);
+    return std::string_view(magic, sizeof magic) == "\x7f"
+                                                    "ELF";
+}
+
+/// Quotes an argument so that the program's start-up code splits the command line back into the same arguments.
+void AppendQuoted(std::wstring& commandLine, const std::wstring& argument)
+{
+    if (!commandLine.empty())
+        commandLine += L' ';
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        commandLine += argument;
+        return;
+    }
+    commandLine += L'"';
+    size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes double only before a quote, which gets one of its own.
+        commandLine.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        commandLine += c;
+    }
+    commandLine.append(2 * backslashes, L'\\');
+    commandLine += L'"';
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE && m_handle)
+            CloseHandle(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, DWORD disposition)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE file = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), path.string());
+    return file;
+}
+
+} // namespace
+
+ProgramResult RunProgram(std::vector<std::string> arguments)
+{
+    const std::wstring program = DosPath(arguments.front());
+    const bool linuxProgram = IsLinuxProgram(program);
+    std::wstring commandLine;
+    AppendQuoted(commandLine, program);
+    for (size_t index = 1; index < arguments.size(); ++index)
+        AppendQuoted(commandLine, linuxProgram ? Wide(UnixPath(arguments[index])) : DosPath(arguments[index]));
+
+    const TempFolder folder;
+    const std::filesystem::path output = folder / "output";
+    const std::filesystem::path errors = folder / "errors";
+    DWORD exitCode = 0;
+    {
+        const Handle input(InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING));
+        const Handle out(InheritableFile(output, GENERIC_WRITE, CREATE_ALWAYS));
+        const Handle err(InheritableFile(errors, GENERIC_WRITE, CREATE_ALWAYS));
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input.Get();
+        startup.hStdOutput = out.Get();
+        startup.hStdError = err.Get();
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                            &process))
+            throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), arguments.front());
+        const Handle child(process.hProcess);
+        CloseHandle(process.hThread);
+        WaitForSingleObject(child.Get(), INFINITE);
+        GetExitCodeProcess(child.Get(), &exitCode);
+    }
+    return {static_cast<int>(exitCode), ReadFile(output), ReadFile(errors)};
+}
+
+} // namespace test
