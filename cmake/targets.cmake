@@ -46,6 +46,15 @@ function(quillorn_test_path variable path)
     set(${variable} ${path} PARENT_SCOPE)
 endfunction()
 
+# quillorn_test_bundled_engine(<target>)
+# For a test program that loads the library with the bundled engine. Windows takes a library from beside the program
+# first, and the test programs' folder holds the library over the scripted engine: this one goes beside the real one.
+function(quillorn_test_bundled_engine target)
+    if(WIN32)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_BIN_DIR})
+    endif()
+endfunction()
+
 # quillorn_add_fuzzer(<name> DEPENDS <targets>)
 # fuzz/<name>.cpp becomes a libFuzzer program in the fuzz preset, and in the others a test that replays
 # fuzz/corpus/<name>/.

@@ -50,7 +50,7 @@ Canvas::Canvas(const GrayBitmap& text, uint32_t ink, uint32_t ground) : Canvas(t
 
 Canvas::Canvas(const std::filesystem::path& file)
 {
-    const PixPtr pix = Owned(pixConvertTo32(Owned(pixRead(file.c_str())).get()));
+    const PixPtr pix = Owned(pixConvertTo32(Owned(pixRead(file.string().c_str())).get()));
     *this = Canvas(pixGetWidth(pix.get()), pixGetHeight(pix.get()));
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {

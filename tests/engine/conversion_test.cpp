@@ -10,7 +10,7 @@ class Conversion : public EngineTest {
 protected:
     static constexpr uint32_t kHtml = 0;
 
-    std::string File(const char* name) const { return m_folder / name; }
+    std::string File(const char* name) const { return (m_folder / name).string(); }
 
     void WriteImage(const char* name, int fileFormat, PixelFormat format = PixelFormat::Colour) const
     {

@@ -92,8 +92,9 @@ TEST_F(Extraction, FindsAPictureAndARuledLine)
 
     ASSERT_EQ(Ocr().GetPictureCount(false, 0), 1);
     const RECT found = Ocr().GetPictureRect(false, 0, 0);
-    const auto near = [](int edge) { return AllOf(Ge(edge - 12), Le(edge + 12)); };
-    EXPECT_THAT(found, FieldsAre(near(picture.left), near(picture.top), near(picture.right), near(picture.bottom)));
+    const auto around = [](int edge) { return AllOf(Ge(edge - 12), Le(edge + 12)); };
+    EXPECT_THAT(found,
+                FieldsAre(around(picture.left), around(picture.top), around(picture.right), around(picture.bottom)));
 
     EXPECT_EQ(SavedBackground().At(650, 870), Canvas::kWhite);
     const std::filesystem::path path = Ocr().GetPicturePath(false, 0, 0);

@@ -1,6 +1,5 @@
 #include "tests/engine/engine_fixture.h"
-
-#include <malloc.h>
+#include "tests/support/process_limits.h"
 
 #include <functional>
 
@@ -11,18 +10,11 @@ using namespace testing;
 
 class Lifetime : public EngineTest {};
 
-/// Under a sanitizer this stands still, and the leak check at the end of the process does its job.
-size_t HeapInUse()
-{
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
 TEST_F(Lifetime, TwentyRoundsWorkAndMemoryStopsGrowing)
 {
     constexpr uint32_t kFormats = 7;
     const Canvas page(Line(L"Round and round again"));
-    ASSERT_EQ(pixWrite((m_folder / "page.png").c_str(), page.ToPix(PixelFormat::Gray).get(), IFF_PNG), 0);
+    ASSERT_EQ(pixWrite((m_folder / "page.png").string().c_str(), page.ToPix(PixelFormat::Gray).get(), IFF_PNG), 0);
 
     size_t afterEachFormat = 0;
     for (uint32_t round = 0; round < 20; ++round) {

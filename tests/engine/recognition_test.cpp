@@ -1,4 +1,5 @@
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/process_limits.h"
 
 namespace test {
 namespace {
@@ -112,10 +113,10 @@ TEST_F(Recognition, TakesOnlyLanguagesThatAreKnownAndInstalled)
 
     const TempFolder withoutData;
     Ocr().DestroyInstance();
-    setenv("TESSDATA_PREFIX", withoutData.Path().c_str(), 1);
+    SetEnvironment("TESSDATA_PREFIX", withoutData.Path().string().c_str());
     EXPECT_FALSE(Ocr().SetLanguage(L"German"));
     EXPECT_FALSE(Recognize(Canvas(Line(L"Nothing to read this with"))));
-    unsetenv("TESSDATA_PREFIX");
+    SetEnvironment("TESSDATA_PREFIX", nullptr);
     EXPECT_THAT(m_log.TakeText(), HasSubstr("\"English\" is not installed"));
 }
 

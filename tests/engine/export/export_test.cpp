@@ -5,11 +5,10 @@
 #include "tests/support/allocation_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/independent_reader.h"
+#include "tests/support/process_limits.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <locale>
 
 namespace engine {
@@ -116,13 +115,15 @@ struct GroupedDigits : std::numpunct<char> {
 
 TEST_P(EveryFormat, HoldsAnyTextWhateverTheLocale)
 {
+    // A wide character has 16 bits on Windows, where a lone low surrogate takes the place of a value past Unicode.
+    const auto beyond = static_cast<wchar_t>(sizeof(wchar_t) == 4 ? 0x110000 : 0xDC00);
     const std::pair<std::wstring, std::string> cases[] = {
         {L"<b>&amp; \"a\" 'b' ]]> <!--", "<b>&amp; \"a\" 'b' ]]> <!--"},
         {L"{\\rtf1 \\par} }} C:\\u1234", "{\\rtf1 \\par} }} C:\\u1234"},
         {L"Größe €5 Ελλάδα Россия 한국어", "Größe €5 Ελλάδα Россия 한국어"},
         {L"日本|語 𠮷 😀", "日本語 𠮷 😀"},
         {std::wstring(L"a\0b\x01\x0C\x1B\x7F\xFFFF\x85z", 10), "abz"},
-        {L"lone\xD800 far\x110000", "lone\uFFFD far\uFFFD"},
+        {std::wstring(L"lone\xD800 far") + beyond, "lone\uFFFD far\uFFFD"},
     };
     std::vector<ParagraphRecord> paragraphs;
     std::vector<std::string> expected;
@@ -291,16 +292,15 @@ TEST_F(Export, AFailureSaysWhyAndPrintsNothing)
 
 TEST_F(Export, AWriteThatIsCutShortLeavesTheOldFile)
 {
+    if (!test::FileSizeLimit::Available())
+        GTEST_SKIP() << "A full disk cannot be feigned here: Windows has no limit on the size of a process's files";
     test::WriteFile(m_folder / "out", "old");
 
-    rlimit previous = {};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const rlimit small = {100, previous.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::string failure = FailureOf(m_folder / "out", FEF_XLSX);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, handler);
+    std::string failure;
+    {
+        const test::FileSizeLimit limit(100);
+        failure = FailureOf(m_folder / "out", FEF_XLSX);
+    }
 
     EXPECT_THAT(failure, HasSubstr("File too large"));
     EXPECT_EQ(test::ReadFile(m_folder / "out"), "old");
