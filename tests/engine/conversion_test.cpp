@@ -1,4 +1,5 @@
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/patterns.h"
 #include "tests/support/programs.h"
 
 namespace test {
@@ -66,8 +67,8 @@ TEST_F(Conversion, TakesAllPagesOrThoseListed)
     WriteThreePages();
     for (const char* source : {"pages.tif", "pages.pdf"}) {
         SCOPED_TRACE(source);
-        EXPECT_THAT(Convert(source), ContainsRegex("Apples.*Bread.*Cheese"));
-        EXPECT_THAT(Convert(source, {2, 0}), AllOf(ContainsRegex("Cheese.*Apples"), Not(HasSubstr("Bread"))));
+        EXPECT_THAT(Convert(source), ContainsPattern("Apples.*Bread.*Cheese"));
+        EXPECT_THAT(Convert(source, {2, 0}), AllOf(ContainsPattern("Cheese.*Apples"), Not(HasSubstr("Bread"))));
         EXPECT_EQ(Convert(source, {3}), "");
         EXPECT_THAT(m_log.TakeText(), HasSubstr("no page with the index 3"));
     }

@@ -1,6 +1,7 @@
 #include "tests/support/exception_log.h"
 #include "tests/support/files.h"
 #include "tests/support/independent_reader.h"
+#include "tests/support/patterns.h"
 #include "tests/support/programs.h"
 
 #include <gmock/gmock.h>
@@ -30,9 +31,10 @@ auto Succeeds(Matcher<std::string> output)
 TEST_F(OcrHost, ListsTheWordsAndDrawsTheirOutlines)
 {
     EXPECT_THAT(Host({"recognize", SAMPLE_PAGE, "--language", "English", "--outlines", "page.svg"}),
-                Succeeds(AllOf(HasSubstr("1300 x 820 pixels"), ContainsRegex("\n( +[0-9.]+){5}  Lighthouse\n"),
+                Succeeds(AllOf(HasSubstr("1300 x 820 pixels"), test::ContainsPattern("\n( +[0-9.]+){5}  Lighthouse\n"),
                                HasSubstr("  jetty.\n"))));
-    EXPECT_THAT(test::ReadFile("page.svg"), AllOf(ContainsRegex("d=\"M[0-9. ]+(Q[0-9. ]+)+Z"), EndsWith("</svg>\n")));
+    EXPECT_THAT(test::ReadFile("page.svg"),
+                AllOf(test::ContainsPattern("d=\"M[0-9. ]+(Q[0-9. ]+)+Z"), EndsWith("</svg>\n")));
 }
 
 TEST_F(OcrHost, ReadsAFolderOfImagesInTheOrderOfTheirNames)
@@ -42,7 +44,8 @@ TEST_F(OcrHost, ReadsAFolderOfImagesInTheOrderOfTheirNames)
     test::WriteFile("pages/a.pgm", "P5 200 100 255\n" + std::string(200 * 100, '\xFF'));
     test::WriteFile("pages/notes.txt", "Not a page");
 
-    EXPECT_THAT(Host({"batch", "pages"}), Succeeds(ContainsRegex("a.pgm: 200 x 100 .*b.PNG: 1300 x 820 .*Lighthouse")));
+    EXPECT_THAT(Host({"batch", "pages"}),
+                Succeeds(test::ContainsPattern("a.pgm: 200 x 100 .*b.PNG: 1300 x 820 .*Lighthouse")));
 }
 
 TEST_F(OcrHost, ConvertsByTheExtensionOfTheDestination)

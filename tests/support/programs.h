@@ -12,7 +12,8 @@ struct ProgramResult {
     std::string errors;
 };
 
-/// Runs a program, named first, to its end. In the Windows build it may be a Linux program, started through wine.
+/// Runs a program, named first, to its end. In the Windows build it may be a Linux program, started through wine; a
+/// Windows program's output comes back with its lines ended by LF alone.
 ProgramResult RunProgram(std::vector<std::string> arguments);
 
 } // namespace test

@@ -98,6 +98,18 @@ void AppendQuoted(std::wstring& commandLine, const std::wstring& argument)
     commandLine += L'"';
 }
 
+/// A Windows program's text ends its lines with CR LF; the tests compare text as a Linux program writes it.
+std::string Unix(std::string text)
+{
+    size_t kept = 0;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != '\r' || index + 1 == text.size() || text[index + 1] != '\n')
+            text[kept++] = text[index];
+    }
+    text.resize(kept);
+    return text;
+}
+
 class Handle {
 public:
     explicit Handle(HANDLE handle) : m_handle(handle) {}
@@ -159,7 +171,9 @@ ProgramResult RunProgram(std::vector<std::string> arguments)
         WaitForSingleObject(child.Get(), INFINITE);
         GetExitCodeProcess(child.Get(), &exitCode);
     }
-    return {static_cast<int>(exitCode), ReadFile(output), ReadFile(errors)};
+    if (linuxProgram)
+        return {static_cast<int>(exitCode), ReadFile(output), ReadFile(errors)};
+    return {static_cast<int>(exitCode), Unix(ReadFile(output)), Unix(ReadFile(errors))};
 }
 
 } // namespace test
