@@ -38,6 +38,12 @@ std::wstring Wide(const std::string& text)
     return std::filesystem::path(std::u8string(text.begin(), text.end())).wstring();
 }
 
+std::string Narrow(const std::wstring& text)
+{
+    const std::u8string bytes = std::filesystem::path(text).u8string();
+    return {bytes.begin(), bytes.end()};
+}
+
 /// A Unix path ("/usr/bin/python3") as Windows sees it under wine; anything else as it stands.
 std::wstring DosPath(const std::string& argument)
 {
@@ -141,16 +147,31 @@ HANDLE InheritableFile(const std::filesystem::path& path, DWORD access, DWORD di
 
 ProgramResult RunProgram(std::vector<std::string> arguments)
 {
-    const std::wstring program = DosPath(arguments.front());
-    const bool linuxProgram = IsLinuxProgram(program);
-    std::wstring commandLine;
-    AppendQuoted(commandLine, program);
-    for (size_t index = 1; index < arguments.size(); ++index)
-        AppendQuoted(commandLine, linuxProgram ? Wide(UnixPath(arguments[index])) : DosPath(arguments[index]));
-
     const TempFolder folder;
     const std::filesystem::path output = folder / "output";
     const std::filesystem::path errors = folder / "errors";
+    const std::filesystem::path finished = folder / "finished";
+
+    std::wstring program = DosPath(arguments.front());
+    const bool linuxProgram = IsLinuxProgram(program);
+    if (linuxProgram) {
+        // A Linux program gets wine's own standard streams, not the handles given to it, and wine does not wait for
+        // it: a shell sends the streams on and leaves the exit code in a file when the program is done.
+        for (size_t index = 1; index < arguments.size(); ++index)
+            arguments[index] = UnixPath(arguments[index]);
+        arguments.insert(arguments.begin(),
+                         {"/bin/sh", "-c",
+                          R"(o=$1 e=$2 f=$3; shift 3; "$@" >"$o" 2>"$e"; echo $? >"$f.new"; mv "$f.new" "$f")", "sh",
+                          UnixPath(output.string()), UnixPath(errors.string()), UnixPath(finished.string())});
+        program = DosPath(arguments.front());
+    } else {
+        for (size_t index = 1; index < arguments.size(); ++index)
+            arguments[index] = Narrow(DosPath(arguments[index]));
+    }
+    std::wstring commandLine;
+    for (const std::string& argument : arguments)
+        AppendQuoted(commandLine, Wide(argument));
+
     DWORD exitCode = 0;
     {
         const Handle input(InheritableFile(L"NUL", GENERIC_READ, OPEN_EXISTING));
@@ -171,8 +192,11 @@ ProgramResult RunProgram(std::vector<std::string> arguments)
         WaitForSingleObject(child.Get(), INFINITE);
         GetExitCodeProcess(child.Get(), &exitCode);
     }
-    if (linuxProgram)
-        return {static_cast<int>(exitCode), ReadFile(output), ReadFile(errors)};
+    if (linuxProgram) {
+        while (!std::filesystem::exists(finished))
+            Sleep(10);
+        return {std::stoi(ReadFile(finished)), ReadFile(output), ReadFile(errors)};
+    }
     return {static_cast<int>(exitCode), Unix(ReadFile(output)), Unix(ReadFile(errors))};
 }
 
