@@ -3,12 +3,13 @@
 #include "engine/export/encoding.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine::writers {
 namespace {
 
-/// A cell holds 32,767 UTF-16 units, and a character may take two.
-constexpr size_t kLongestCell = 32767 / 2;
+/// In UTF-16 units.
+constexpr size_t kLongestCell = 32767;
 /// The limit of XLS.
 constexpr size_t kMostColumns = 256;
 constexpr size_t kNarrowestColumn = 8;
@@ -60,6 +61,31 @@ void AddCell(Workbook& workbook, std::wstring text)
     workbook.texts.push_back(std::move(text));
 }
 
+/// Pieces of at most a cell's length each. A character outside the first plane takes two UTF-16 units: two wide
+/// characters where those are UTF-16, which are never parted, and one elsewhere.
+std::vector<std::wstring> CellTexts(std::wstring_view text)
+{
+    std::vector<std::wstring> pieces;
+    size_t start = 0;
+    size_t units = 0;
+    for (size_t index = 0; index < text.size();) {
+        const char32_t code = text[index];
+        const bool pair = code >= 0xD800 && code < 0xDC00 && index + 1 < text.size();
+        const size_t length = pair ? 2 : 1;
+        const size_t characterUnits = pair || code > 0xFFFF ? 2 : 1;
+        if (units + characterUnits > kLongestCell) {
+            pieces.emplace_back(text.substr(start, index - start));
+            start = index;
+            units = 0;
+        }
+        units += characterUnits;
+        index += length;
+    }
+    if (start < text.size())
+        pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 } // namespace
 
 Workbook MakeWorkbook(std::span<const Page> pages)
@@ -70,8 +96,8 @@ Workbook MakeWorkbook(std::span<const Page> pages)
         for (const Row& row : FindRows(page)) {
             workbook.sheets.back().rows.emplace_back();
             for (const Phrase* phrase : row)
-                for (size_t start = 0; start < phrase->text.size(); start += kLongestCell)
-                    AddCell(workbook, phrase->text.substr(start, kLongestCell));
+                for (std::wstring& piece : CellTexts(phrase->text))
+                    AddCell(workbook, std::move(piece));
         }
     }
     return workbook;

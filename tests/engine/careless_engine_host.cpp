@@ -27,7 +27,7 @@ bool WritePdf(const std::filesystem::path& path)
     boxDestroy(&bar);
     PIXA* pages = pixaCreate(1);
     pixaAddPix(pages, page, L_INSERT);
-    const bool written = pixaConvertToPdf(pages, 300, 1, L_FLATE_ENCODE, 0, "", path.c_str()) == 0;
+    const bool written = pixaConvertToPdf(pages, 300, 1, L_FLATE_ENCODE, 0, "", path.string().c_str()) == 0;
     pixaDestroy(&pages);
     return written;
 }

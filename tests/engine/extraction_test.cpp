@@ -1,8 +1,6 @@
 #include "tests/engine/extracted_page.h"
+#include "tests/support/process_limits.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 namespace test {
@@ -119,6 +117,8 @@ TEST_F(Extraction, ScalesTheBackgroundAndSaysWhyItCannotBeWritten)
 
 TEST_F(Extraction, AnImageWriteThatFailsMidwayLeavesTheOldFile)
 {
+    if (!FileSizeLimit::Available())
+        GTEST_SKIP() << "A full disk cannot be feigned here: Windows has no limit on the size of a process's files";
     const HostBitmap bitmap = Canvas(Line(L"Too much for the disk")).Bitmap(PixelFormat::Gray);
     const ZQImage image = bitmap.Image();
     ASSERT_TRUE(Ocr().RecognizePage(&image, 0, true));
@@ -140,15 +140,11 @@ TEST_F(Extraction, AnImageWriteThatFailsMidwayLeavesTheOldFile)
         SCOPED_TRACE(name);
         WriteFile(m_folder / "old.bmp", "old");
 
-        // The disk seems full once the file has its first few kilobytes.
-        rlimit previous = {};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        const rlimit small = {4096, previous.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        write(Path("old.bmp").c_str());
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, handler);
+        {
+            // The disk seems full once the file has its first few kilobytes.
+            const FileSizeLimit limit(4096);
+            write(Path("old.bmp").c_str());
+        }
 
         EXPECT_THAT(m_log.TakeText(), HasSubstr("File too large"));
         EXPECT_EQ(ReadFile(m_folder / "old.bmp"), "old");

@@ -44,7 +44,7 @@ TEST_F(Lifetime, AHostMayExitWithoutDestroyInstanceAfterAnyOperation)
     const ZQImage image = bitmap.Image();
     PIXA* pages = pixaCreate(1);
     pixaAddPix(pages, page.ToPix(PixelFormat::Gray).get(), L_COPY);
-    ASSERT_EQ(pixaConvertToPdf(pages, 300, 1, L_FLATE_ENCODE, 0, "", (m_folder / "page.pdf").c_str()), 0);
+    ASSERT_EQ(pixaConvertToPdf(pages, 300, 1, L_FLATE_ENCODE, 0, "", (m_folder / "page.pdf").string().c_str()), 0);
     pixaDestroy(&pages);
     std::filesystem::create_directory(m_folder / "batch");
     bitmap.WriteDump(m_folder / "batch" / "0.txt");

@@ -2,6 +2,7 @@
 #include "tests/support/files.h"
 #include "tests/support/independent_reader.h"
 #include "tests/support/patterns.h"
+#include "tests/support/process_limits.h"
 #include "tests/support/programs.h"
 
 #include <gmock/gmock.h>
@@ -61,17 +62,22 @@ TEST_F(OcrHost, ReadsTheLanguageDataBesideTheEngineFirst)
     const fs::path built = fs::path(OCR_HOST).parent_path();
     const fs::path copy = fs::absolute("Übersetzt");
     fs::create_directories(copy / "qeltra");
-    for (const char* file : {"ocr-host", "libQuillornOcr.so", "libQuillornPlatform.so", "qeltra/FREngine.dll"})
-        fs::copy_file(built / file, copy / file);
+    // The host and the libraries it loads, whatever the system calls them, but not the built languages.
+    for (const fs::directory_entry& file : fs::directory_iterator(built))
+        if (file.is_regular_file())
+            fs::copy_file(file.path(), copy / file.path().filename());
+    fs::copy_file(built / "qeltra/FREngine.dll", copy / "qeltra/FREngine.dll");
     fs::create_directory("nothing");
-    setenv("TESSDATA_PREFIX", "nothing", 1);
-    const auto recognize = [&] { return test::RunProgram({(copy / "ocr-host").string(), "recognize", SAMPLE_PAGE}); };
+    test::SetEnvironment("TESSDATA_PREFIX", "nothing");
+    const auto recognize = [&] {
+        return test::RunProgram({(copy / fs::path(OCR_HOST).filename()).string(), "recognize", SAMPLE_PAGE});
+    };
 
     const test::ProgramResult without = recognize();
     fs::create_directory(copy / "qeltra/tessdata");
     fs::copy_file(ENGLISH_DATA, copy / "qeltra/tessdata/eng.traineddata");
     const test::ProgramResult beside = recognize();
-    unsetenv("TESSDATA_PREFIX");
+    test::SetEnvironment("TESSDATA_PREFIX", nullptr);
 
     EXPECT_THAT(without, FieldsAre(1, "", HasSubstr("English")));
     EXPECT_THAT(beside, Succeeds(HasSubstr("  Lighthouse\n")));
