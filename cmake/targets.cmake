@@ -29,7 +29,9 @@ function(quillorn_add_test name)
     if(CMAKE_CROSSCOMPILING)
         # Starting a program under wine takes longer than most tests do.
         add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
+        # The library's log lies in the user's folder, the same one for every process of the wine prefix, and a test
+        # that reads it must not see another program's messages.
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK exception_log ${arg_PROPERTIES})
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})

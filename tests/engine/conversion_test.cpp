@@ -123,8 +123,10 @@ TEST_F(Conversion, SaysWhatIsWrongWithASourceInTheLogAlone)
 TEST_F(Conversion, SaysWhyADestinationCannotBeWritten)
 {
     WriteImage("source", IFF_PNG);
-    const std::pair<std::wstring, const char*> cases[] = {{Path("missing/out.html"), "No such file"},
-                                                          {L"/dev/full", "No space left"}};
+    std::vector<std::pair<std::wstring, const char*>> cases = {{Path("missing/out.html"), "No such file"}};
+    // Windows has no device that is always full.
+    if (std::filesystem::is_character_file("/dev/full"))
+        cases.emplace_back(L"/dev/full", "No space left");
     for (const auto& [destination, reason] : cases) {
         EXPECT_FALSE(Ocr().ConvertFile(kHtml, nullptr, 0, Path("source").c_str(), destination.c_str(), nullptr));
         EXPECT_THAT(m_log.TakeText(), HasSubstr(reason));

@@ -110,9 +110,12 @@ TEST_F(Extraction, ScalesTheBackgroundAndSaysWhyItCannotBeWritten)
     Ocr().SetPageParam(600, &resolutions, 0);
     EXPECT_EQ(SavedBackground().Width(), 500);
 
-    RECT rect{0, 0, 100, 100};
-    Ocr().ClipPageImage(L"/dev/full", &rect);
-    EXPECT_THAT(m_log.TakeText(), HasSubstr("No space left"));
+    // Windows has no device that is always full.
+    if (std::filesystem::is_character_file("/dev/full")) {
+        RECT rect{0, 0, 100, 100};
+        Ocr().ClipPageImage(L"/dev/full", &rect);
+        EXPECT_THAT(m_log.TakeText(), HasSubstr("No space left"));
+    }
 }
 
 TEST_F(Extraction, AnImageWriteThatFailsMidwayLeavesTheOldFile)

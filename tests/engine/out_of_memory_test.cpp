@@ -43,6 +43,9 @@ void OpenLayOutStowAndRender(const std::filesystem::path& folder)
 TEST(EngineOutOfMemory, IsReportedAndLeavesNothingBehind)
 {
     setMsgSeverity(L_SEVERITY_NONE);
+    // Where Leptonica is linked into the program, its calls of malloc would fail too, and it does not check them all;
+    // on Linux they are never made to fail.
+    test::AllocationFailure::sparesC = LIBRARIES_ARE_STATIC;
     const test::TempFolder folder;
     const size_t failures = test::ForEachAllocationFailure([&](test::AllocationFailure& failure) {
         const HRESULT result = failure.During([&] { return Call([&] { OpenLayOutStowAndRender(folder.Path()); }); });

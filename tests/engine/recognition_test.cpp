@@ -111,6 +111,9 @@ TEST_F(Recognition, TakesOnlyLanguagesThatAreKnownAndInstalled)
     EXPECT_TRUE(Ocr().SetLanguage(L"English, English"));
     EXPECT_FALSE(Ocr().SetLanguage(L"English,Elvish"));
 
+    if (std::filesystem::exists(std::filesystem::path(ENGINE_FOLDER) / "tessdata"))
+        GTEST_SKIP() << "The build put the languages beside the engine, where nothing hides them; the host's test "
+                        "reads with a copy of the engine that has none";
     const TempFolder withoutData;
     Ocr().DestroyInstance();
     SetEnvironment("TESSDATA_PREFIX", withoutData.Path().string().c_str());

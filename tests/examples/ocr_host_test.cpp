@@ -34,8 +34,10 @@ TEST_F(OcrHost, ListsTheWordsAndDrawsTheirOutlines)
     EXPECT_THAT(Host({"recognize", SAMPLE_PAGE, "--language", "English", "--outlines", "page.svg"}),
                 Succeeds(AllOf(HasSubstr("1300 x 820 pixels"), test::ContainsPattern("\n( +[0-9.]+){5}  Lighthouse\n"),
                                HasSubstr("  jetty.\n"))));
-    EXPECT_THAT(test::ReadFile("page.svg"),
-                AllOf(test::ContainsPattern("d=\"M[0-9. ]+(Q[0-9. ]+)+Z"), EndsWith("</svg>\n")));
+    // A text file that the host writes on Windows ends its lines as Windows programs do; SVG readers take either.
+    std::string svg = test::ReadFile("page.svg");
+    std::erase(svg, '\r');
+    EXPECT_THAT(svg, AllOf(test::ContainsPattern("d=\"M[0-9. ]+(Q[0-9. ]+)+Z"), EndsWith("</svg>\n")));
 }
 
 TEST_F(OcrHost, ReadsAFolderOfImagesInTheOrderOfTheirNames)
@@ -52,7 +54,7 @@ TEST_F(OcrHost, ReadsAFolderOfImagesInTheOrderOfTheirNames)
 TEST_F(OcrHost, ConvertsByTheExtensionOfTheDestination)
 {
     EXPECT_THAT(Host({"convert", SAMPLE_PAGE, "größer.docx", "--editable"}), Succeeds("Wrote größer.docx\n"));
-    EXPECT_THAT(test::ReadDocumentText("größer.docx"),
+    EXPECT_THAT(test::ReadDocumentText(u8"größer.docx"),
                 IsSupersetOf({HasSubstr("The Lighthouse Log"), HasSubstr("each evening, polished the great lens")}));
 }
 
@@ -111,7 +113,7 @@ TEST_F(OcrHost, SaysWhyItFails)
         {{"recognize", "damaged.png"}, 1, "cannot decode damaged.png"},
         {{"recognize", SAMPLE_PAGE, "--language", "Elvish"}, 1, "Elvish"},
         {{"batch", "empty"}, 1, "neither images nor"},
-        {{"batch", "dumps"}, 1, "could not be read:\n  dumps/3.txt"},
+        {{"batch", "dumps"}, 1, "could not be read:\n  " + fs::path("dumps/3.txt").make_preferred().string()},
         {{"convert", SAMPLE_PAGE, "missing/a.rtf"}, 1, "\n  Cannot write \"missing/a.rtf\""},
     };
     for (const auto& [arguments, exitCode, cause] : cases)

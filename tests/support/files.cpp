@@ -1,8 +1,12 @@
 #include "tests/support/files.h"
 
+#include "platform/files.h"
+
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 namespace test {
 
@@ -35,6 +39,13 @@ void WriteFile(const fs::path& path, std::string_view bytes)
     file.exceptions(std::ios::failbit | std::ios::badbit);
     file << bytes;
     file.close();
+}
+
+std::string WriteRefusal(const fs::path& path)
+{
+    if (const platform::Stream file{platform::OpenStream(path, "wb")})
+        return {};
+    return std::generic_category().message(errno);
 }
 
 } // namespace test

@@ -35,4 +35,7 @@ private:
 std::string ReadFile(const std::filesystem::path& path, size_t offset = 0);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// What the system says when the path is opened to be written, as a folder is; empty when it opens.
+std::string WriteRefusal(const std::filesystem::path& path);
+
 } // namespace test

@@ -11,9 +11,11 @@ namespace {
 std::istringstream Read(const std::string& aspect, const std::filesystem::path& path)
 {
     // Debian's modules are installed for the system's own interpreter.
-    const ProgramResult result = RunProgram({"/usr/bin/python3", READER_SCRIPT, aspect, path.string()});
+    const std::u8string name = path.u8string();
+    const std::string utf8Name(name.begin(), name.end());
+    const ProgramResult result = RunProgram({"/usr/bin/python3", READER_SCRIPT, aspect, utf8Name});
     if (result.exitCode != 0)
-        throw std::runtime_error("The reader refuses " + path.string() + ":\n" + result.errors);
+        throw std::runtime_error("The reader refuses " + utf8Name + ":\n" + result.errors);
     return std::istringstream(result.output);
 }
 

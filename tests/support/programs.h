@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,15 @@ struct ProgramResult {
     std::string errors;
 };
 
-/// Runs a program, named first, to its end. In the Windows build it may be a Linux program, started through wine; a
-/// Windows program's output comes back with its lines ended by LF alone.
+/// For a test's failure message.
+inline void PrintTo(const ProgramResult& result, std::ostream* out)
+{
+    *out << "exit code " << result.exitCode << ", output \"" << result.output << "\", errors \"" << result.errors
+         << '"';
+}
+
+/// Runs a program, named first, with its arguments in UTF-8, to its end. In the Windows build it may be a Linux
+/// program, started through wine; a Windows program's output comes back with its lines ended by LF alone.
 ProgramResult RunProgram(std::vector<std::string> arguments);
 
 } // namespace test

@@ -282,7 +282,10 @@ TEST_F(Export, AFailureSaysWhyAndPrintsNothing)
     internal::CaptureStderr();
     EXPECT_THAT(FailureOf(m_folder / "missing/out.rtf"),
                 AllOf(HasSubstr("missing/out.rtf"), HasSubstr("No such file")));
-    EXPECT_THAT(FailureOf(m_folder.Path(), FEF_XLSX), HasSubstr("Is a directory"));
+    // "Is a directory" on Linux; Windows refuses a folder as it refuses a file that may not be written.
+    const std::string folderRefusal = test::WriteRefusal(m_folder.Path());
+    ASSERT_NE(folderRefusal, "");
+    EXPECT_THAT(FailureOf(m_folder.Path(), FEF_XLSX), HasSubstr(folderRefusal));
     EXPECT_THAT(FailureOf(""), HasSubstr("not the name of a file"));
     EXPECT_THAT(FailureOf(m_folder / "out", static_cast<FileExportFormat>(7)), HasSubstr("no export format 7"));
     EXPECT_THAT(FailureOf(m_folder / "out", FEF_RTF, 0), HasSubstr("no pages"));
@@ -312,7 +315,10 @@ TEST_F(Export, ReplacingAFileKeepsItsLinksAndItsPrivacy)
     constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     test::WriteFile(m_folder / "file", "old");
     fs::permissions(m_folder / "file", kPrivate);
-    fs::create_symlink("file", m_folder / "link");
+    std::error_code linked;
+    fs::create_symlink("file", m_folder / "link", linked);
+    if (linked)
+        GTEST_SKIP() << "No symbolic link can be made here: " << linked.message();
 
     EXPECT_EQ(FailureOf(m_folder / "link"), "no failure");
 
