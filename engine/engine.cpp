@@ -7,6 +7,7 @@
 #include "engine/objects/engine_base.h"
 #include "engine/reading/recogniser_pool.h"
 #include "engine/sources/pdf_file.h"
+#include "platform/module_file.h"
 #include "platform/paths.h"
 
 #include <mutex>
@@ -74,8 +75,13 @@ HRESULT InitializeEngine(const wchar_t* /*dataFolder*/, const wchar_t* tempFolde
                          engine_api::IEngine** root)
 {
     return engine::Answer(root, [&] {
-        static std::once_flag silenced;
-        std::call_once(silenced, engine::SilenceLibraries);
+        static std::once_flag started;
+        std::call_once(started, [] {
+            // Some of the libraries cannot be loaded into a process twice, and some do not give back all that they
+            // took when they are unloaded: the module stays until the process ends.
+            platform::KeepModuleLoaded(reinterpret_cast<const void*>(&InitializeEngine));
+            engine::SilenceLibraries();
+        });
         return engine::Make<engine::Engine>(platform::NativePath(&engine::Required(tempFolder)));
     });
 }

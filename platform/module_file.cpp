@@ -24,4 +24,11 @@ std::filesystem::path ModuleFileOf(const void* address)
     return {};
 }
 
+void KeepModuleLoaded(const void* address) noexcept
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       static_cast<const wchar_t*>(address), &module);
+}
+
 } // namespace platform

@@ -28,12 +28,20 @@ fs::path ModulePath(HMODULE module)
 
 } // namespace
 
-BOOL GetModuleHandleExW(DWORD /*flags*/, const wchar_t* address, HMODULE* module)
+BOOL GetModuleHandleExW(DWORD flags, const wchar_t* address, HMODULE* module)
 {
     // The loader's handle of a module is its link map.
     Dl_info symbol{};
     void* map = nullptr;
     *module = dladdr1(address, &symbol, &map, RTLD_DL_LINKMAP) ? static_cast<HMODULE>(map) : nullptr;
+    if (*module && (flags & GET_MODULE_HANDLE_EX_FLAG_PIN) != 0) {
+        // Opened once more with this flag, a loaded module is marked to stay; the reference taken goes again.
+        void* again = dlopen(symbol.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        if (!again)
+            *module = nullptr;
+        else
+            dlclose(again);
+    }
     return *module != nullptr;
 }
 
