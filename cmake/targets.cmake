@@ -17,9 +17,10 @@ function(quillorn_add_component name)
     target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
 endfunction()
 
-# quillorn_add_test(<name> SOURCES <files> [DEPENDS <targets>] [PROPERTIES <CTest properties>])
+# quillorn_add_test(<name> SOURCES <files> [DEPENDS <targets>] [PROPERTIES <CTest properties>] [SHARDS <count>])
+# Under wine a program's tests run one after the other; SHARDS splits them among that many CTest tests.
 function(quillorn_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS;PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;DEPENDS;PROPERTIES")
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_DEPENDS} test_support GTest::gmock GTest::gtest_main)
     # Optimising a test further costs more time than it saves. At this level GCC 12 sees overruns inside std::string.
@@ -28,10 +29,21 @@ function(quillorn_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLORN_TEST_BIN_DIR})
     if(CMAKE_CROSSCOMPILING)
         # Starting a program under wine takes longer than most tests do.
-        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-        # The library's log lies in the user's folder, the same one for every process of the wine prefix, and a test
-        # that reads it must not see another program's messages.
-        set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK exception_log ${arg_PROPERTIES})
+        if(NOT arg_SHARDS)
+            set(arg_SHARDS 1)
+        endif()
+        math(EXPR last "${arg_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            set(test ${name})
+            if(arg_SHARDS GREATER 1)
+                set(test ${name}/${shard})
+            endif()
+            add_test(NAME ${test} COMMAND ${name} --gtest_brief=1)
+            # The library's log lies in the user's folder, the same one for every process of the wine prefix, and a
+            # test that reads it must not see another program's messages.
+            set_tests_properties(${test} PROPERTIES TIMEOUT 600 RESOURCE_LOCK exception_log
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}" ${arg_PROPERTIES})
+        endforeach()
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES TIMEOUT 600 ${arg_PROPERTIES})
