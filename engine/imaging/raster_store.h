@@ -4,15 +4,18 @@
 #include "platform/scratch_file.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
 /// Keeps images out of memory: compressed, in one file that has no name and so ends with this object or the process.
+/// An image is packed in bands of rows side by side, since packing a page takes longer than reading it.
 class RasterStore {
 public:
     struct Entry {
         int64_t offset = 0;
-        size_t size = 0;
+        /// The packed size of each band, top band first; they lie one after the other in the file.
+        std::vector<size_t> bandSizes;
         int width = 0;
         int height = 0;
         ColourType type = ColourType::Colour;
