@@ -113,8 +113,8 @@ Raster RasterStore::Get(const Entry& entry) const
     std::vector<size_t> starts(entry.bandSizes.size());
     std::exclusive_scan(entry.bandSizes.begin(), entry.bandSizes.end(), starts.begin(), size_t{0});
 
-    bool isWhole = bands.size() == entry.bandSizes.size() &&
-                   m_file.Read(entry.offset, std::as_writable_bytes(std::span(packed)));
+    bool isWhole =
+        bands.size() == entry.bandSizes.size() && m_file.Read(entry.offset, std::as_writable_bytes(std::span(packed)));
     if (isWhole) {
         const std::vector<char> unpacked = ForEachBand(bands, [&](size_t index) -> char {
             return Unpack(packed.data() + starts[index], entry.bandSizes[index], bands[index]);

@@ -29,9 +29,9 @@ TEST(RasterStore, GivesBackEveryImageAsItWasPut)
         ColourType type;
     };
     // An A4 page in colour takes several bands, and its last band is short; the others take one.
-    const Case cases[] = {{2480, 3508, ColourType::Colour}, {2481, 3507, ColourType::Gray},
+    const Case cases[] = {{2480, 3508, ColourType::Colour},     {2481, 3507, ColourType::Gray},
                           {3001, 2999, ColourType::BlackWhite}, {1, 1, ColourType::Colour},
-                          {5000, 1, ColourType::Gray}, {1, 20000, ColourType::BlackWhite}};
+                          {5000, 1, ColourType::Gray},          {1, 20000, ColourType::BlackWhite}};
     const test::TempFolder folder;
     RasterStore store(folder.Path());
     std::vector<Raster> images;
