@@ -28,7 +28,7 @@ TEST(RasterStore, GivesBackEveryImageAsItWasPut)
         int height;
         ColourType type;
     };
-    // An A4 page in colour takes several bands, and its last band is short; the others take one.
+    // The colour and gray pages take several bands, the last of them short; the others take one.
     const Case cases[] = {{2480, 3508, ColourType::Colour},     {2481, 3507, ColourType::Gray},
                           {3001, 2999, ColourType::BlackWhite}, {1, 1, ColourType::Colour},
                           {5000, 1, ColourType::Gray},          {1, 20000, ColourType::BlackWhite}};
