@@ -166,7 +166,14 @@ HRESULT ImageDocument::applyModification(IImageModification* modification)
         const Modification painting{ModificationOf(modification).paint, std::nullopt};
         if (painting.paint.empty())
             return;
-        Replace(Modified(Pixels(), painting));
+        if (m_pixels && m_pixels.IsOnlyHolder()) {
+            // Nothing else sees these pixels, so a page's worth of painting need not copy the page first.
+            for (const PaintedRect& paint : painting.paint)
+                m_pixels.Fill(paint.rect, paint.colour);
+            m_ink = {};
+        } else {
+            Replace(Modified(Pixels(), painting));
+        }
         m_load = nullptr;
     });
 }

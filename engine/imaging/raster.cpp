@@ -71,6 +71,9 @@ void Raster::Fill(const RECT& rect, COLORREF colour) const
 
 Raster Raster::Clipped(const RECT& rect) const
 {
+    // A copy of the whole image need not be cleared first.
+    if (rect.left == 0 && rect.top == 0 && rect.right == Width() && rect.bottom == Height())
+        return Raster(pixCopy(nullptr, *this));
     BOX box = BoxOf(rect);
     return Raster(pixClipRectangle(*this, &box, nullptr));
 }

@@ -36,6 +36,9 @@ public:
     /// A copy of a rectangle, which must lie inside the image and not be empty.
     Raster Clipped(const RECT& rect) const;
 
+    /// Whether no other Raster, and nothing in Leptonica, holds these pixels.
+    bool IsOnlyHolder() const { return m_pix.use_count() == 1 && pixGetRefcount(m_pix.get()) == 1; }
+
 private:
     std::shared_ptr<PIX> m_pix;
 };
