@@ -61,19 +61,22 @@ public:
     void Stop() noexcept
     {
         std::vector<std::thread> threads;
+        std::vector<std::unique_ptr<Recogniser>> idle;
         {
-            const std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
             m_isStopping = true;
+            m_hasWork.notify_all();
+            m_allLeft.wait(lock, [&] { return m_working == 0; });
+            m_isStopping = false;
             threads = std::move(m_threads);
             m_threads.clear();
+            idle = TakeAllIdle();
         }
-        m_hasWork.notify_all();
+        // Once out of their loop they touch nothing of ours, and the engine stays loaded while they end. Joining them
+        // could wait for ever where the system holds a lock that ending threads need, as Windows does while it unloads
+        // a library.
         for (std::thread& thread : threads)
-            thread.join();
-        std::vector<std::unique_ptr<Recogniser>> idle;
-        const std::lock_guard lock(m_mutex);
-        m_isStopping = false;
-        idle = TakeAllIdle();
+            thread.detach();
     }
 
     /// A thread of the pool may be stopped anywhere at exit, so this never waits for the mutex.
@@ -105,8 +108,10 @@ private:
         if (!m_threads.empty())
             return;
         const unsigned count = std::max(1U, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < count; ++i)
+        for (unsigned i = 0; i < count; ++i) {
             m_threads.emplace_back([this] { Work(); });
+            ++m_working;
+        }
     }
 
     void Work()
@@ -114,8 +119,11 @@ private:
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_hasWork.wait(lock, [&] { return m_isStopping || !m_queue.empty(); });
-            if (m_queue.empty())
+            if (m_queue.empty()) {
+                --m_working;
+                m_allLeft.notify_all();
                 return;
+            }
             const QueuedTask task = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
@@ -230,6 +238,9 @@ private:
     /// Idle, at work or being loaded.
     size_t m_recognisers = 0;
     std::vector<std::thread> m_threads;
+    /// Threads that have not left their loop yet.
+    size_t m_working = 0;
+    std::condition_variable m_allLeft;
     bool m_isStopping = false;
 };
 

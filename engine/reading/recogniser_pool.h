@@ -24,8 +24,8 @@ void RunOnRecognisers(const Languages& languages, std::vector<RecognitionTask> t
 /// How many tasks run side by side at most.
 size_t RecogniserThreads();
 
-/// Waits for the tasks that run, ends the threads and frees the recognisers; the next task starts them again. For the
-/// engine's deinitialisation, not for a static destructor: it joins threads.
+/// Waits for the tasks that run, has the threads end and frees the recognisers; the next task starts them again. For
+/// the engine's deinitialisation, not for a static destructor: it waits for threads.
 void StopRecognisers() noexcept;
 
 /// Frees the idle recognisers, and leaves the threads alone. May be called at any time, even after the static objects

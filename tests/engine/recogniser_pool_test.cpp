@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -115,6 +116,30 @@ TEST_F(RecogniserPool, StartsNoTaskOnceCancelledAndWaitsForThoseThatRun)
     EXPECT_THROW(RunOnRecognisers(kEnglish, {[&](Recogniser&) { ADD_FAILURE(); }}, progress, 100), ComError);
     ReadingProgress next;
     EXPECT_NO_THROW(RunOnRecognisers(kEnglish, {[&](Recogniser&) { ++ran; }}, next, 100));
+}
+
+/// Windows ends every thread under the lock that it holds while it unloads a library, and a host that unloads ours
+/// without DestroyInstance has the engine stopped there. Here a thread's end waits for a lock that the caller holds.
+TEST_F(RecogniserPool, StopsWithoutWaitingForItsThreadsToBeGone)
+{
+    static std::mutex ending;
+    struct HeldAtItsEnd {
+        ~HeldAtItsEnd() { const std::lock_guard lock(ending); }
+    };
+    std::unique_lock holding(ending);
+    ReadingProgress progress;
+    RunOnRecognisers(kEnglish, {[](Recogniser&) { [[maybe_unused]] thread_local const HeldAtItsEnd held; }}, progress,
+                     100);
+
+    auto stopping = std::async(std::launch::async, StopRecognisers);
+    const bool stopped = stopping.wait_for(10s) == std::future_status::ready;
+    holding.unlock();
+    EXPECT_TRUE(stopped) << "Stopping waited for a thread that could not end";
+
+    // The next task starts the threads again.
+    bool ran = false;
+    RunOnRecognisers(kEnglish, {[&](Recogniser&) { ran = true; }}, progress, 100);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(RecogniserPool, GivesEachTaskARecogniserOfItsLanguagesAndReportsThoseThatAreMissing)
