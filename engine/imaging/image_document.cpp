@@ -34,14 +34,14 @@ void ImageDocument::Load()
 void ImageDocument::Unload()
 {
     if (m_load)
-        m_source = m_pixels = m_ink = {};
+        m_source = m_pixels = m_ink = m_measuredTones = {};
 }
 
 void ImageDocument::Stow(std::shared_ptr<RasterStore> store)
 {
     m_stored = store->Put(Pixels());
     m_store = std::move(store);
-    m_pixels = m_ink = {};
+    m_pixels = m_ink = m_measuredTones = {};
 }
 
 Raster ImageDocument::Pixels()
@@ -62,9 +62,10 @@ Raster ImageDocument::Pixels()
 Raster ImageDocument::Tones()
 {
     const Raster page = Pixels();
-    const Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
+    const Raster measured = std::exchange(m_measuredTones, {});
     if (MeasuredSkew().slope == 0)
-        return EvenlyLit(tones);
+        return measured ? measured : EvenlyLit(page);
+    const Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
     const SourceArea source(m_hostToPage, m_hostBounds);
     return EvenlyLit(CornersHidden({tones, m_hostToPage}, m_hostBounds),
                      [&](const RECT& rect) { return source.Contains(rect); });
@@ -74,13 +75,18 @@ const Skew& ImageDocument::MeasuredSkew()
 {
     if (!m_skew) {
         Load();
-        m_skew = m_settings.correctSkew ? MeasureSkew(m_source, m_settings.correctSkewMode) : Skew{};
+        m_skew = Skew{};
+        if (m_settings.correctSkew) {
+            m_measuredTones = EvenlyLit(m_source);
+            m_skew = MeasureSkew(m_measuredTones, m_settings.correctSkewMode);
+        }
     }
     return *m_skew;
 }
 
 void ImageDocument::SetUpright(Rotation lying)
 {
+    m_measuredTones = {};
     Move(engine::SetUpright(Pixels(), lying));
     m_lying = lying;
 }
@@ -166,6 +172,7 @@ HRESULT ImageDocument::applyModification(IImageModification* modification)
         const Modification painting{ModificationOf(modification).paint, std::nullopt};
         if (painting.paint.empty())
             return;
+        m_measuredTones = {};
         if (m_pixels && m_pixels.IsOnlyHolder()) {
             // Nothing else sees these pixels, so a page's worth of painting need not copy the page first.
             for (const PaintedRect& paint : painting.paint)

@@ -78,6 +78,9 @@ private:
 
     Raster m_ink;
     std::optional<Skew> m_skew;
+    /// The page as Tones gives it, from the measurement of the skew, until the pixels change or Tones takes it. A page
+    /// whose skew is 0 is not turned, and these are its tones.
+    Raster m_measuredTones;
     Rotation m_lying = Rotation::None;
     AffineMap m_hostToPage;
     RECT m_hostBounds = {};

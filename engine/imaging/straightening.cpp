@@ -56,9 +56,9 @@ Raster Rotated(const Raster& raster, double radians, COLORREF cornerColour)
 
 } // namespace
 
-Skew MeasureSkew(const Raster& page, LONG mode)
+Skew MeasureSkew(const Raster& tones, LONG mode)
 {
-    const Raster ink = InkOf(EvenlyLit(page));
+    const Raster ink = InkOf(tones);
     const Lines across = mode & CSM_CorrectSkewByHorizontalText ? FindHorizontalLines(ink) : Lines{};
     const Lines down =
         mode & CSM_CorrectSkewByVerticalText ? FindHorizontalLines(Raster(pixRotateOrth(ink, 1))) : Lines{};

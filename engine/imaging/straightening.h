@@ -12,8 +12,8 @@ struct Skew {
     bool linesAreVertical = false;
 };
 
-/// `mode` has the CorrectSkewMode bits.
-Skew MeasureSkew(const Raster& page, LONG mode);
+/// Of a page as EvenlyLit gives it; `mode` has the CorrectSkewMode bits.
+Skew MeasureSkew(const Raster& tones, LONG mode);
 
 /// An image that was made by moving another's pixels.
 struct MovedRaster {

@@ -42,5 +42,26 @@ TEST(ImageDocument, PaintsThePageAndNoImageTakenEarlier)
     }
 }
 
+/// The tones that the skew was measured on serve the reading only while the pixels stay as they were.
+TEST(ImageDocument, ReadsTheTonesOfThePixelsAsTheyAreNow)
+{
+    const auto painting = MakeImageModification();
+    ASSERT_EQ(painting->AddPaintRegion(Make<Region>(RECT{5, 5, 35, 25}), kPaper), S_OK);
+    const auto isInkAt = [](const Raster& tones) { return GrayOf(tones.ColourAt(15, 15)) < 128; };
+
+    for (const bool paints : {false, true}) {
+        SCOPED_TRACE(paints ? "painted after the skew was measured" : "as it came");
+        const auto image = Make<ImageDocument>(SourceImage{Page()}, PrepareSettings{});
+        double slope = 1;
+        ASSERT_EQ(image->get_skewValue(&slope), S_OK);
+        ASSERT_EQ(slope, 0);
+        if (paints) {
+            ASSERT_EQ(image->applyModification(painting), S_OK);
+        }
+        EXPECT_EQ(isInkAt(image->Tones()), !paints);
+        EXPECT_EQ(isInkAt(image->Tones()), !paints);
+    }
+}
+
 } // namespace
 } // namespace engine
