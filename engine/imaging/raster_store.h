@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Keeps images out of memory: compressed, in one file that has no name and so ends with this object or the process.
-/// An image is packed in bands of rows side by side, since packing a page takes longer than reading it.
+/// An image is packed and unpacked in bands of rows, side by side.
 class RasterStore {
 public:
     struct Entry {
