@@ -1,5 +1,7 @@
 #include "engine/reading/recogniser_pool.h"
 
+#include "platform/process_functions.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
@@ -66,6 +68,9 @@ public:
             std::unique_lock lock(m_mutex);
             m_isStopping = true;
             m_hasWork.notify_all();
+            // A host that exits without DestroyInstance has the engine stopped once Windows has ended its threads.
+            if (platform::ProcessIsEnding())
+                m_working = 0;
             m_allLeft.wait(lock, [&] { return m_working == 0; });
             m_isStopping = false;
             threads = std::move(m_threads);

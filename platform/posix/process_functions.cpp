@@ -9,4 +9,9 @@ FunctionAddress FindProcessFunction(const char* name) noexcept
     return reinterpret_cast<FunctionAddress>(dlsym(RTLD_DEFAULT, name));
 }
 
+bool ProcessIsEnding() noexcept
+{
+    return false;
+}
+
 } // namespace platform

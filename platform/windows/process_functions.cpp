@@ -23,4 +23,11 @@ FunctionAddress FindProcessFunction(const char* name) noexcept
     return nullptr;
 }
 
+bool ProcessIsEnding() noexcept
+{
+    static const auto shutdownInProgress = reinterpret_cast<BOOLEAN (*)()>(
+        reinterpret_cast<FunctionAddress>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
+    return shutdownInProgress && shutdownInProgress();
+}
+
 } // namespace platform

@@ -122,6 +122,9 @@ TEST_F(RecogniserPool, StartsNoTaskOnceCancelledAndWaitsForThoseThatRun)
 /// without DestroyInstance has the engine stopped there. Here a thread's end waits for a lock that the caller holds.
 TEST_F(RecogniserPool, StopsWithoutWaitingForItsThreadsToBeGone)
 {
+    if (LIBRARIES_ARE_STATIC)
+        GTEST_SKIP() << "MinGW's threading runtime, linked into the program, holds a lock of its own while a thread's "
+                        "thread_local objects end, and starting or detaching a thread waits for it";
     static std::mutex ending;
     struct HeldAtItsEnd {
         ~HeldAtItsEnd() { const std::lock_guard lock(ending); }
