@@ -14,7 +14,7 @@ PagePipeline::~PagePipeline()
 bool PagePipeline::IsFull() const
 {
     // The pages share the recognisers' threads, and a page keeps one of them busy only while its layout is analysed,
-    // which is about a fifth of its work; so a few pages at a time keep all threads at work. An A4 colour page with
+    // which is about a sixth of its work; so a few pages at a time keep all threads at work. An A4 colour page with
     // its lines takes some 50 MB, and its analysis as much again.
     constexpr unsigned kPagesPerAnalysis = 3;
     constexpr unsigned kMostPages = 6;
