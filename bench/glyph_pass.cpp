@@ -27,9 +27,9 @@ std::vector<Glyph> PackedGlyphs()
     return glyphs;
 }
 
-/// Lends the bitmaps of a page word by word, as an engine does, and has `outline` deal with each word.
+/// Lends the bitmaps of a page word by word, as an engine does, and has `outline` deal with each word as it is listed.
 template <class Outline>
-void ReadPage(const std::vector<Glyph>& glyphs, Outline outline)
+std::vector<own::WordInfo> ReadPage(const std::vector<Glyph>& glyphs, Outline outline)
 {
     std::vector<own::WordInfo> words;
     std::vector<own::GlyphJob> jobs;
@@ -38,9 +38,12 @@ void ReadPage(const std::vector<Glyph>& glyphs, Outline outline)
         const auto bitmap = platform::CreateMemoryBitmap(glyph.width, glyph.height, 1);
         std::ranges::copy(glyph.bits, bitmap.rows);
         jobs.push_back({own::LentBitmap(engine::MakeImageHandle(bitmap.handle))});
-        if (jobs.size() == kWordLengths[words.size() % std::size(kWordLengths)] || index + 1 == kGlyphsOnPage)
-            outline(jobs, words.emplace_back());
+        if (jobs.size() == kWordLengths[words.size() % std::size(kWordLengths)] || index + 1 == kGlyphsOnPage) {
+            outline(jobs, words.size(), words.emplace_back());
+            jobs.clear();
+        }
     }
+    return words;
 }
 
 } // namespace
@@ -50,13 +53,16 @@ int main(int argc, char** argv)
     const std::vector<Glyph> glyphs = PackedGlyphs();
     const auto sideBySide = [&] {
         platform::ThreadPool pool;
-        ReadPage(glyphs, [&](auto& jobs, own::WordInfo& word) { CollectGlyphResults(jobs, word, pool, 0); });
+        own::GlyphOutliner outliner(pool, 0);
+        std::vector<own::WordInfo> words =
+            ReadPage(glyphs, [&](auto& jobs, size_t index, own::WordInfo&) { outliner.Start(jobs, index); });
+        if (const std::exception_ptr failure = outliner.Finish(words))
+            std::rethrow_exception(failure);
     };
     const auto oneAfterAnother = [&] {
-        ReadPage(glyphs, [](auto& jobs, own::WordInfo& word) {
+        ReadPage(glyphs, [](auto& jobs, size_t, own::WordInfo& word) {
             for (const own::GlyphJob& job : jobs)
                 word.glyphs.push_back({.points = own::ConvertImageToPath(job.bitmap.Get(), job.keepBits, 0)});
-            jobs.clear();
         });
     };
     return bench::RunComparisons(argc, argv, "The glyph pass against outlining on one thread",

@@ -1,7 +1,6 @@
 #include "Src/own/glyph_pass.h"
 
 #include "Src/own/failure_log.h"
-#include "Src/own/scope_exit.h"
 
 #include <algorithm>
 
@@ -87,21 +86,53 @@ std::vector<GlyphPoint> ConvertImageToPath(HBITMAP bitmap, bool keepBits, uint32
     return PointsOf(*path);
 }
 
-void CollectGlyphResults(std::vector<GlyphJob>& jobs, WordInfo& word, platform::ThreadPool& pool, uint32_t page)
+GlyphOutliner::~GlyphOutliner()
 {
-    std::vector<std::future<GlyphTaskResult>> results;
-    results.reserve(jobs.size());
-    {
-        const ScopeExit waitForAll([&] {
-            for (const auto& result : results)
-                pool.Wait(result);
-        });
-        for (const GlyphJob& job : jobs)
-            results.push_back(pool.Submit([&job, page] { return GlyphTask(job, page); }));
-    }
-    for (auto& result : results)
-        word.glyphs.push_back(result.get());
+    for (const Word& word : m_words)
+        WaitFor(word);
+}
+
+void GlyphOutliner::Start(std::vector<GlyphJob>& jobs, size_t word)
+{
+    Word& started = m_words.emplace_back(Word{word, std::move(jobs)});
     jobs.clear();
+    try {
+        started.glyphs.reserve(started.jobs.size());
+        for (const GlyphJob& job : started.jobs)
+            started.glyphs.push_back(m_pool.Submit([&job, page = m_page] { return GlyphTask(job, page); }));
+    } catch (...) {
+        WaitFor(started);
+        m_words.pop_back();
+        throw;
+    }
+}
+
+std::exception_ptr GlyphOutliner::Finish(std::vector<WordInfo>& words) noexcept
+{
+    std::exception_ptr failure;
+    size_t firstLost = words.size();
+    for (Word& word : m_words) {
+        WaitFor(word);
+        // A word that failed before it was listed has no place to lose.
+        if (failure || word.index >= words.size())
+            continue;
+        try {
+            for (std::future<GlyphInfo>& glyph : word.glyphs)
+                words[word.index].glyphs.push_back(glyph.get());
+        } catch (...) {
+            failure = std::current_exception();
+            firstLost = word.index;
+        }
+    }
+    m_words.clear();
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(firstLost), words.end());
+    return failure;
+}
+
+void GlyphOutliner::WaitFor(const Word& word) noexcept
+{
+    for (const std::future<GlyphInfo>& glyph : word.glyphs)
+        m_pool.Wait(glyph);
 }
 
 } // namespace own

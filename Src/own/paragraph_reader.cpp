@@ -57,7 +57,7 @@ public:
     ParagraphContext(const ReadContext& context, PageContext& page, const TextBlockTraits& traits,
                      IParagraph& paragraph)
         : m_context(context), m_mode(context.options.m_extractMode), m_page(page), m_traits(traits),
-          m_paragraph(paragraph)
+          m_paragraph(paragraph), m_outliner(page.pool, context.results.m_lastPage)
     {}
 
     void ReadWords()
@@ -68,8 +68,18 @@ public:
             return;
         m_paraColour = Read(Take(&m_paragraph, &IParagraph::get_paraStyle), &IParagraphStyle::get_BackgroundColour);
         m_colourImage = TakeImage(m_page.imageDoc, ReadColourType(m_page.imageDoc));
-        ForEachEngineWord(m_paragraph,
-                          [this](IWord& word, PositionRange positions) { ReadEngineWord(word, positions); });
+        std::exception_ptr failure;
+        try {
+            ForEachEngineWord(m_paragraph,
+                              [this](IWord& word, PositionRange positions) { ReadEngineWord(word, positions); });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // A glyph that cannot be outlined ends the paragraph at its word, however far the reading went on meanwhile.
+        if (std::exception_ptr outlining = m_outliner.Finish(m_context.results.m_current.words))
+            failure = std::move(outlining);
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
 private:
@@ -231,7 +241,7 @@ private:
         } else if (m_mode.WantsOutlines()) {
             for (const CharInfo& character : m_word.chars)
                 PaintOut(*m_context.engine.m_pPaintModify, m_pRegion, character.rect, m_paraColour);
-            CollectGlyphResults(m_jobs, m_word, m_page.pool, m_context.results.m_lastPage);
+            m_outliner.Start(m_jobs, m_context.results.m_current.words.size());
         }
 
         m_context.results.m_current.words.push_back(std::move(m_word));
@@ -271,6 +281,7 @@ private:
     /// The piece being built.
     WordInfo m_word;
     std::vector<GlyphJob> m_jobs;
+    GlyphOutliner m_outliner;
 
     /// The character read last.
     InterfacePtr<ICharParams> m_charParams;

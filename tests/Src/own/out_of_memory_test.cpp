@@ -29,8 +29,9 @@ TEST(OutOfMemory, ARecognitionWithOutlinesFailsCleanlyAtEveryAllocation)
         const bool recognized = failure.During(recognize);
         refusals += !recognized;
         vek::IFreMgr& manager = *getInstance();
+        // A word is kept with all of its glyphs, or not at all.
         for (size_t i = 0; i < manager.GetWordCount(); ++i)
-            EXPECT_LE(manager.GetGlyphCount(i), manager.GetCharCount(i));
+            EXPECT_EQ(manager.GetGlyphCount(i), manager.GetCharCount(i));
         if (!recognized) {
             EXPECT_EQ(manager.GetWordCount(), 0u);
         } else if (!failure.Happened()) {
