@@ -62,8 +62,9 @@ Raster ImageDocument::Pixels()
 Raster ImageDocument::Tones()
 {
     const Raster page = Pixels();
+    const bool isLevel = MeasuredSkew().slope == 0;
     const Raster measured = std::exchange(m_measuredTones, {});
-    if (MeasuredSkew().slope == 0)
+    if (isLevel)
         return measured ? measured : EvenlyLit(page);
     const Raster tones = page.Type() == ColourType::Colour ? Converted(page, ColourType::Gray) : page;
     const SourceArea source(m_hostToPage, m_hostBounds);
