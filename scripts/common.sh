@@ -7,10 +7,11 @@ engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-
     libtiff-dev zlib1g-dev)
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
-    python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
+    python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress libreoffice-calc poppler-utils
+    qpdf)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
 windows_test_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
-    poppler-utils qpdf)
+    libreoffice-calc poppler-utils qpdf)
 # What scripts/windows_libraries builds the engine's libraries with.
 windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
     libz-mingw-w64-dev xz-utils bzip2)

@@ -19,15 +19,29 @@ std::istringstream Read(const std::string& aspect, const std::filesystem::path& 
     return std::istringstream(result.output);
 }
 
-} // namespace
-
-std::vector<std::string> ReadDocumentText(const std::filesystem::path& path)
+std::vector<std::string> Lines(std::istringstream output)
 {
-    std::istringstream output = Read("text", path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(output, line);)
         lines.push_back(line);
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> ReadDocumentText(const std::filesystem::path& path)
+{
+    return Lines(Read("text", path));
+}
+
+std::vector<std::string> ReadDocumentStructure(const std::filesystem::path& path)
+{
+    return Lines(Read("structure", path));
+}
+
+std::string RenderFirstPage(const std::filesystem::path& path)
+{
+    return Read("render", path).str();
 }
 
 std::vector<PrintedPage> PrintDocument(const std::filesystem::path& path)

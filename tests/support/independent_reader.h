@@ -14,6 +14,20 @@ namespace test {
 /// tabs between the cells.
 std::vector<std::string> ReadDocumentText(const std::filesystem::path& path);
 
+/// Tables, pictures and emphasis, one to a line, lengths in points:
+/// - "table ROWS COLUMNS", and then "cell ROW COLUMN RULES TEXT" for each of its cells, where RULES tells by 1 or 0
+///   whether the left, top, right and bottom edges are ruled ("????" where the reader cannot tell), and a line break
+///   of the text is "\n";
+/// - in a workbook, "sheet NAME", and "cell ROW COLUMN number|text VALUE" for each cell that is not empty;
+/// - "picture WIDTH HEIGHT LEFT TOP" for a picture of a DOCX file, with "-" for the place of one in the flow of the
+/// text;
+/// - "printed WIDTH HEIGHT LEFT TOP" for a picture as LibreOffice prints the file;
+/// - "run BOLD ITALIC TEXT" for each run of text that is not blank, BOLD and ITALIC being 1 or 0.
+std::vector<std::string> ReadDocumentStructure(const std::filesystem::path& path);
+
+/// The first page as LibreOffice prints it, as a binary PPM image with a pixel for each point.
+std::string RenderFirstPage(const std::filesystem::path& path);
+
 /// Lengths are in points.
 struct PrintedLine {
     int left = 0;
