@@ -3,6 +3,7 @@
 // Documents as other people's software sees them: LibreOffice, python-docx, openpyxl and xlrd. The format is taken from
 // the file's extension, texts are UTF-8, and a file that does not open throws.
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -25,8 +26,21 @@ std::vector<std::string> ReadDocumentText(const std::filesystem::path& path);
 /// - "run BOLD ITALIC TEXT" for each run of text that is not blank, BOLD and ITALIC being 1 or 0.
 std::vector<std::string> ReadDocumentStructure(const std::filesystem::path& path);
 
-/// The first page as LibreOffice prints it, as a binary PPM image with a pixel for each point.
-std::string RenderFirstPage(const std::filesystem::path& path);
+/// Red, green and blue bytes for each pixel, row after row.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb = {};
+
+    int At(int x, int y, int channel) const { return rgb[(static_cast<size_t>(y) * width + x) * 3 + channel]; }
+};
+
+/// The first page as LibreOffice prints it.
+RgbImage RenderFirstPage(const std::filesystem::path& path, int dpi);
+
+/// How far the colours of `picture` are from those of `page` where it stands with its top left corner at (left, top):
+/// the largest difference of a channel's mean over a square of the picture, a few pixels inside its edges.
+int WorstSquareDifference(const RgbImage& page, int left, int top, const RgbImage& picture, int square);
 
 /// Lengths are in points.
 struct PrintedLine {

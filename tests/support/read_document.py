@@ -1,6 +1,6 @@
 """Reads a document with software that is not ours. independent_reader.h describes the output.
 
-Usage: read_document.py text|layout|structure|render FILE
+Usage: read_document.py text|layout|structure FILE, or read_document.py render FILE DPI
 """
 
 import subprocess
@@ -214,9 +214,10 @@ def structure_lines(path, folder):
 
 
 def render(path, folder):
-    """The first page as LibreOffice prints it, as a PPM image of a pixel for each point."""
+    """The first page as LibreOffice prints it, as a PPM image."""
     pdf = convert(path, "pdf", folder)
-    subprocess.run(["pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf, folder / "page"], check=True)
+    subprocess.run(["pdftoppm", "-r", sys.argv[3], "-f", "1", "-l", "1", "-singlefile", pdf, folder / "page"],
+                   check=True)
     sys.stdout.buffer.write((folder / "page.ppm").read_bytes())
     return []
 

@@ -338,54 +338,15 @@ TEST_P(EveryPictureFormat, HoldsThePictureAtItsSizeAndInAnExactCopyAtItsPlace)
     }
 }
 
-struct PpmImage {
-    int width = 0;
-    int height = 0;
-    std::string pixels;
-
-    explicit PpmImage(const std::string& file)
-    {
-        std::istringstream in(file);
-        std::string magic;
-        int maximum = 0;
-        in >> magic >> width >> height >> maximum;
-        in.get();
-        pixels = file.substr(static_cast<size_t>(in.tellg()));
-    }
-
-    int At(int x, int y, int channel) const
-    {
-        return static_cast<uint8_t>(pixels[(static_cast<size_t>(y) * width + x) * 3 + channel]);
-    }
-};
-
 TEST(DocxPicture, LibreOfficeShowsItsPixels)
 {
     test::TempFolder folder;
     const fs::path path = folder / "picture.docx";
     ExportPages(std::vector{ArticlePage()}, path, FEF_DOCX, PSM_RTFExactCopy);
-    const PpmImage page(test::RenderFirstPage(path));
-    ASSERT_EQ(page.pixels.size(), size_t{3} * page.width * page.height);
-    ASSERT_GE(page.width, kPicture.right);
-    ASSERT_GE(page.height, kPicture.bottom);
-
-    // Squares of the picture, a little inside their edges, where a pixel's shift changes little.
     const ColourPixels source = PixelsOf(kPicture);
-    constexpr int kSquare = 25;
-    int worst = 0;
-    for (int top = 0; top < source.height; top += kSquare)
-        for (int left = 0; left < source.width; left += kSquare)
-            for (int channel = 0; channel < 3; ++channel) {
-                double printed = 0;
-                double own = 0;
-                int count = 0;
-                for (int y = top + 3; y < top + kSquare - 3; ++y)
-                    for (int x = left + 3; x < left + kSquare - 3; ++x, ++count) {
-                        printed += page.At(kPicture.left + x, kPicture.top + y, channel);
-                        own += source.rgb[(static_cast<size_t>(y) * source.width + x) * 3 + channel];
-                    }
-                worst = std::max(worst, static_cast<int>(std::lround(std::abs(printed - own) / count)));
-            }
+
+    const int worst = test::WorstSquareDifference(test::RenderFirstPage(path, kDpi), kPicture.left, kPicture.top,
+                                                  {source.width, source.height, source.rgb}, 25);
     EXPECT_LE(worst, 12);
 }
 
