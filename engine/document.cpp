@@ -112,9 +112,16 @@ public:
             std::vector<ExportPage> pages;
             for (const auto& page : m_pages) {
                 ImageDocument& image = ImageOf(*page);
-                // The pictures are read again from the source, as the pixels were let go once the page was read.
-                const auto pixels = [&image](const RECT& rect) { return ColourPixelsOf(image.Pixels().Clipped(rect)); };
-                pages.push_back({image.Bounds().right, image.Bounds().bottom, image.Dpi(), page->layout, pixels});
+                // The pixels were let go once the page was read, so they are read again, and let go again.
+                const auto pictures = [&image](std::span<const RECT> rects) {
+                    std::vector<ColourPixels> pixels;
+                    const Raster whole = image.Pixels();
+                    for (const RECT& rect : rects)
+                        pixels.push_back(ColourPixelsOf(whole.Clipped(rect)));
+                    image.Unload();
+                    return pixels;
+                };
+                pages.push_back({image.Bounds().right, image.Bounds().bottom, image.Dpi(), page->layout, pictures});
             }
             ExportPages(pages, platform::NativePath(&Required(path)), format, SynthesisModeOf(params));
         });

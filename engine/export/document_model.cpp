@@ -127,7 +127,7 @@ bool RunsAlong(const SeparatorRecord& rule, bool isHorizontalEdge, LONG at, LONG
 class PageBuilder {
 public:
     explicit PageBuilder(const ExportPage& source)
-        : m_pixels(source.pixels), m_sourceWidth(source.width), m_sourceHeight(source.height),
+        : m_sourceWidth(source.width), m_sourceHeight(source.height),
           m_dpi(source.dpi > 0 ? source.dpi : ExportPage().dpi)
     {
         const double natural = static_cast<double>(kTwipsPerInch) / (source.dpi > 0 ? source.dpi : ExportPage().dpi);
@@ -136,6 +136,8 @@ public:
         m_shrinkage = m_twipsPerPixel / natural;
         m_page.width = std::max<int>(Twips(source.width), kSmallestPage);
         m_page.height = std::max<int>(Twips(source.height), kSmallestPage);
+        if (source.layout && source.pictures)
+            TakePictures(source);
     }
 
     void Add(const BlockRecord& block)
@@ -256,13 +258,27 @@ private:
         return edges;
     }
 
+    RECT InsidePage(const RECT& rect) const { return Intersection(rect, {0, 0, m_sourceWidth, m_sourceHeight}); }
+
+    /// All at once, since the page image may have to be read again for them.
+    void TakePictures(const ExportPage& source)
+    {
+        std::vector<RECT> rects;
+        for (const BlockRecord& block : source.layout->blocks)
+            if (const RECT inside = InsidePage(block.rect); IsPicture(block.type) && !IsEmpty(inside))
+                rects.push_back(inside);
+        if (rects.empty())
+            return;
+        const std::vector<ColourPixels> pixels = source.pictures(rects);
+        for (size_t index = 0; index < rects.size() && index < pixels.size(); ++index)
+            m_pictures.push_back(
+                {EncodePng(pixels[index]), Twips(rects[index]), pixels[index].width, pixels[index].height});
+    }
+
     void AddPicture(const RECT& rect)
     {
-        const RECT inside = Intersection(rect, {0, 0, m_sourceWidth, m_sourceHeight});
-        if (!m_pixels || IsEmpty(inside))
-            return;
-        const ColourPixels pixels = m_pixels(inside);
-        m_page.blocks.emplace_back(Picture{EncodePng(pixels), Twips(inside), pixels.width, pixels.height});
+        if (!IsEmpty(InsidePage(rect)) && m_nextPicture < m_pictures.size())
+            m_page.blocks.emplace_back(std::move(m_pictures[m_nextPicture++]));
     }
 
     /// The recogniser's sizes waver from line to line, which is not worth copying.
@@ -338,7 +354,8 @@ private:
     /// A rule this close to a cell's edge, or closer, is drawn as its border.
     static constexpr int kRuleTolerancesPerInch = 30;
 
-    std::function<ColourPixels(const RECT&)> m_pixels;
+    std::vector<Picture> m_pictures;
+    size_t m_nextPicture = 0;
     LONG m_sourceWidth = 0;
     LONG m_sourceHeight = 0;
     int m_dpi = 0;

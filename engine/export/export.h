@@ -27,8 +27,9 @@ struct ExportPage {
     int height = 0;
     int dpi = 300;
     std::shared_ptr<const LayoutRecord> layout;
-    /// The pixels of a rectangle inside the page image, for the pictures. Without it the documents have none.
-    std::function<ColourPixels(const RECT&)> pixels = {};
+    /// The pixels of rectangles inside the page image, one for each, which are the pictures. Without it the documents
+    /// have none.
+    std::function<std::vector<ColourPixels>(std::span<const RECT>)> pictures = {};
 };
 
 /// Writes the pages' text, tables and pictures. A failure throws ComError, and leaves an existing file as it was and no

@@ -126,7 +126,13 @@ ExportPage ArticlePage()
                       TableOf(kPlainGrid, false),
                       {.type = BlockType::Picture, .rect = kPicture},
                       TextBlock({Typeset(L"The end", 50, 700)})};
-    return {600, 800, kDpi, layout, PixelsOf};
+    const auto pictures = [](std::span<const RECT> rects) {
+        std::vector<ColourPixels> pixels;
+        for (const RECT& rect : rects)
+            pixels.push_back(PixelsOf(rect));
+        return pixels;
+    };
+    return {600, 800, kDpi, layout, pictures};
 }
 
 struct Format {
