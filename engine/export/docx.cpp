@@ -75,7 +75,7 @@ std::string CellContent(const Cell& cell)
 {
     std::string xml;
     for (const Paragraph& paragraph : cell.paragraphs)
-        Append(xml, R"(<w:p><w:pPr><w:spacing w:before="0" w:after="0"/>)", Direction(paragraph), "</w:pPr>",
+        Append(xml, "<w:p><w:pPr>", Direction(paragraph), R"(<w:spacing w:before="0" w:after="0"/></w:pPr>)",
                RunsXml(paragraph, paragraph.FlowingRuns()), "</w:p>");
     // A cell must end with a paragraph.
     return xml.empty() ? "<w:p/>" : xml;

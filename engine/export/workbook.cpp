@@ -55,8 +55,8 @@ struct Number {
 std::optional<Number> ParseNumber(std::wstring_view text)
 {
     std::string plain;
-    if (!text.empty() && (text.front() == L'-' || text.front() == L'\x2212' || text.front() == L'+')) {
-        plain += text.front() == L'+' ? "" : "-";
+    if (!text.empty() && (text.front() == L'-' || text.front() == L'\x2212')) {
+        plain += '-';
         text.remove_prefix(1);
     }
     const size_t point = std::min(text.find(L'.'), text.size());

@@ -1,6 +1,7 @@
 #include "engine/export/export.h"
 
 #include "platform/utf8.h"
+#include "tests/support/allocation_failure.h"
 #include "tests/support/files.h"
 #include "tests/support/independent_reader.h"
 
@@ -342,6 +343,28 @@ TEST_P(EveryPictureFormat, HoldsThePictureAtItsSizeAndInAnExactCopyAtItsPlace)
         EXPECT_THAT(printed[0][2], Near(kPicture.left, kTwoMillimetres));
         EXPECT_THAT(printed[0][3], Near(kPicture.top, kTwoMillimetres));
     }
+}
+
+TEST_P(EveryPictureFormat, LeavesNoFileWhenMemoryRunsOut)
+{
+    static constexpr RECT kSmallPicture = {300, 520, 304, 523};
+    auto layout = std::make_shared<LayoutRecord>();
+    layout->blocks = {TableOf({50, 250, 40, 20, {{L"*1*", L"b"}, {L"", L"2.5"}}}, true),
+                      {.type = BlockType::Picture, .rect = kSmallPicture}};
+    const ExportPage page = {600, 800, kDpi, layout, [](std::span<const RECT> rects) {
+                                 return std::vector<ColourPixels>(rects.size(), PixelsOf(kSmallPicture));
+                             }};
+    test::TempFolder folder;
+    const fs::path path = folder / "out";
+    const auto trial = [&](test::AllocationFailure& failure) {
+        try {
+            failure.During([&] { ExportPages(std::vector{page}, path, GetParam().format, GetParam().mode); });
+            EXPECT_TRUE(fs::remove(path));
+        } catch (const std::bad_alloc&) {
+        }
+        EXPECT_TRUE(fs::is_empty(folder.Path()));
+    };
+    EXPECT_GT(test::ForEachAllocationFailure(trial), 0U);
 }
 
 TEST(DocxPicture, LibreOfficeShowsItsPixels)
