@@ -8,7 +8,7 @@ engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-
 example_packages=(libstb-dev)
 # What the tests run besides themselves, on either system: fonts, readers of the written documents, PDF tools.
 test_tool_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
-    poppler-utils qpdf)
+    libreoffice-calc poppler-utils qpdf)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev "${test_tool_packages[@]}")
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
 # What scripts/windows_libraries builds the engine's libraries with.
