@@ -8,7 +8,7 @@ engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-
 example_packages=(libstb-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
     python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng clang lld llvm)
 windows_test_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
     poppler-utils qpdf)
 # What scripts/windows_libraries builds the engine's libraries with.
