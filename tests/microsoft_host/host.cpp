@@ -75,8 +75,7 @@ void PrintPictures(Output& out, vek::IFreMgr& ocr, bool fromPages, uint32_t page
 {
     const size_t pictures = ocr.GetPictureCount(fromPages, page);
     out.Text("pictures").Unsigned(pictures).End();
-    // One past the last answers the failure rectangle, through the same hidden result.
-    for (size_t j = 0; j <= pictures; ++j) {
+    for (size_t j = 0; j < pictures; ++j) {
         PrintRect(out, " picture", ocr.GetPictureRect(fromPages, page, j));
         out.Text(" path").Wide(ocr.GetPicturePath(fromPages, page, j)).End();
     }
@@ -103,6 +102,10 @@ void ReadFolder(Output& out, vek::IFreMgr& ocr, const wchar_t* name)
         PrintPage(out, ocr);
         PrintPictures(out, ocr, true, page);
     }
+    // The page has no pictures, and a page that is not stored answers the failure rectangle without a record, through
+    // the same hidden result as any other.
+    PrintRect(out, "picture of a page not stored", ocr.GetPictureRect(true, 1, 0));
+    out.Text("its path").Wide(ocr.GetPicturePath(true, 1, 0)).End();
 }
 
 void ReadPage(Output& out, vek::IFreMgr& ocr, const ZQImage& page)
