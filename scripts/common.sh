@@ -10,7 +10,7 @@ example_packages=(libstb-dev)
 test_tool_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
     libreoffice-calc poppler-utils qpdf)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev "${test_tool_packages[@]}")
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng clang lld llvm)
 # What scripts/windows_libraries builds the engine's libraries with.
 windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
     libz-mingw-w64-dev xz-utils bzip2)
