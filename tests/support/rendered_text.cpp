@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -148,27 +150,55 @@ std::wstring SampleProse(int wordCount, unsigned seed)
     return prose;
 }
 
+int DrawText(GrayBitmap& page, const std::wstring& text, const std::string& face, int pixelsPerEm, int x, int baseline)
+{
+    Font font(face, pixelsPerEm);
+    DrawWord(font, text, x, baseline, 0.0, page);
+    return static_cast<int>(std::lround(font.Width(text)));
+}
+
 TextPage RenderPage(const std::wstring& text, const PageStyle& style)
 {
-    Font font("DejaVuSerif", style.pixelsPerEm);
+    std::vector<StyledWord> words;
+    std::wistringstream paragraphs(text);
+    for (std::wstring paragraph; std::getline(paragraphs, paragraph);) {
+        std::wistringstream inParagraph(paragraph);
+        for (std::wstring word; inParagraph >> word;)
+            words.push_back({word, style.face});
+        words.push_back({L"\n", style.face});
+    }
+    return RenderWords(words, style);
+}
+
+TextPage RenderWords(const std::vector<StyledWord>& words, const PageStyle& style)
+{
+    std::map<std::string, std::unique_ptr<Font>> fonts;
+    const auto fontOf = [&](const std::string& face) -> Font& {
+        std::unique_ptr<Font>& font = fonts[face];
+        if (!font)
+            font = std::make_unique<Font>(face, style.pixelsPerEm);
+        return *font;
+    };
     TextPage page{WhiteBitmap(style.width, style.height), {}};
     const double radians = style.turnDegrees * std::numbers::pi / 180.0;
     int baseline = style.margin + style.pixelsPerEm;
-
-    std::wistringstream paragraphs(text);
-    for (std::wstring paragraph; std::getline(paragraphs, paragraph); baseline += 2 * style.lineHeight) {
-        std::wistringstream words(paragraph);
-        double x = style.margin;
-        for (std::wstring word; words >> word; x += font.Width(word + L' ')) {
-            if (x + font.Width(word) > style.width - style.margin) {
-                x = style.margin;
-                baseline += style.lineHeight;
-            }
-            if (baseline > style.height - style.margin)
-                return page;
-            DrawWord(font, word, x, baseline, radians, page.image);
-            page.words.push_back(word);
+    double x = style.margin;
+    for (const auto& [word, face] : words) {
+        if (word == L"\n") {
+            x = style.margin;
+            baseline += 2 * style.lineHeight;
+            continue;
         }
+        Font& font = fontOf(face);
+        if (x + font.Width(word) > style.width - style.margin) {
+            x = style.margin;
+            baseline += style.lineHeight;
+        }
+        if (baseline > style.height - style.margin)
+            return page;
+        DrawWord(font, word, x, baseline, radians, page.image);
+        page.words.push_back(word);
+        x += font.Width(word + L' ');
     }
     return page;
 }

@@ -37,6 +37,14 @@ struct PageStyle {
     int lineHeight = 62;
     /// The text is turned counter-clockwise about the centre of the page, whose size stays as given.
     double turnDegrees = 0.0;
+    /// One of the DejaVu faces, such as "DejaVuSans-Bold".
+    std::string face = "DejaVuSerif";
+};
+
+/// A word and the face that it is set in; a word "\n" ends a paragraph.
+struct StyledWord {
+    std::wstring text;
+    std::string face;
 };
 
 struct TextPage {
@@ -50,5 +58,10 @@ std::wstring SampleProse(int wordCount, unsigned seed = 1);
 
 /// Sets as much of the text as fits, flush left, with an empty line after each '\n'.
 TextPage RenderPage(const std::wstring& text, const PageStyle& style = {});
+/// Draws a line of text whose first origin is (x, baseline), and answers its width.
+int DrawText(GrayBitmap& page, const std::wstring& text, const std::string& face, int pixelsPerEm, int x, int baseline);
+
+/// The same for words that each have a face of their own.
+TextPage RenderWords(const std::vector<StyledWord>& words, const PageStyle& style = {});
 
 } // namespace test
