@@ -6,7 +6,7 @@ build_packages=(g++ cmake ninja-build pkgconf)
 engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libpng-dev libjpeg-dev
     libtiff-dev zlib1g-dev)
 example_packages=(libstb-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
     python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
 windows_test_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -121,7 +122,9 @@ public:
         for (const FoundBlock& block : findings) {
             const RECT rect = Intersection(block.rect, m_page.Bounds());
             if (block.kind == FoundBlock::Kind::Text)
-                AddText(block);
+                AddText(block, block.words, m_result.layout.blocks);
+            else if (block.kind == FoundBlock::Kind::Table)
+                AddTable(block);
             else if (block.kind == FoundBlock::Kind::Rule)
                 AddRule(rect);
             else if (!IsEmpty(rect))
@@ -132,9 +135,9 @@ public:
 
 private:
     /// A block has one polarity and a paragraph one ground, so where either changes a new one begins.
-    void AddText(const FoundBlock& found)
+    void AddText(const FoundBlock& found, const std::vector<FoundWord>& text, std::vector<BlockRecord>& blocks)
     {
-        std::vector<FoundWord> foundWords = WithIdeographsJoined(found.words);
+        std::vector<FoundWord> foundWords = WithIdeographsJoined(text);
         std::erase_if(foundWords,
                       [&](const FoundWord& word) { return IsEmpty(Intersection(word.rect, m_page.Bounds())); });
         std::vector<FittedWord> words;
@@ -148,7 +151,7 @@ private:
             const FoundWord& foundWord = foundWords[index];
             FittedWord& word = words[index];
             if (!block || block->text.isInverted != word.isLightOnDark) {
-                block = &m_result.layout.blocks.emplace_back();
+                block = &blocks.emplace_back();
                 block->text = {
                     {}, word.isLightOnDark, found.isStacked ? TextKind::Stacked : TextKind::Lines, found.rotation};
             }
@@ -233,11 +236,38 @@ private:
         return boxes;
     }
 
+    /// A cell holds one text block, whose polarity is that of its first words.
+    void AddTable(const FoundBlock& found)
+    {
+        BlockRecord table{.type = BlockType::Table, .rect = Intersection(found.rect, m_page.Bounds())};
+        for (const FoundCell& cell : found.cells) {
+            std::vector<BlockRecord> parts;
+            AddText(found, cell.words, parts);
+            BlockRecord& record = table.cells.emplace_back(
+                BlockRecord{.type = BlockType::Text, .rect = cell.rect, .row = cell.row, .column = cell.column});
+            for (BlockRecord& part : parts) {
+                record.text.isInverted = parts.front().text.isInverted;
+                std::ranges::move(part.text.paragraphs, std::back_inserter(record.text.paragraphs));
+            }
+        }
+        for (const RECT& rule : found.rules)
+            if (const std::optional<BlockRecord> separator = RuleAt(rule))
+                table.separators.push_back(separator->separators.front());
+        m_result.layout.blocks.push_back(std::move(table));
+    }
+
     void AddRule(const RECT& found)
+    {
+        if (std::optional<BlockRecord> separator = RuleAt(found))
+            m_result.layout.separatorBlocks.push_back(std::move(*separator));
+    }
+
+    /// The rule as its ink has it.
+    std::optional<BlockRecord> RuleAt(const RECT& found) const
     {
         const RECT rect = InkBounds(m_result.ink, Grown(found, kSearchMargin));
         if (IsEmpty(rect))
-            return;
+            return {};
         const LONG width = rect.right - rect.left;
         const LONG height = rect.bottom - rect.top;
         const LONG middleX = rect.left + width / 2;
@@ -249,8 +279,7 @@ private:
         pixCountPixels(m_result.ink.Clipped(rect), &area, nullptr);
         const LONG length = std::max(width, height);
         const LONG thickness = std::max<LONG>((area + length / 2) / length, 1);
-        m_result.layout.separatorBlocks.push_back(
-            {.type = BlockType::Separator, .rect = rect, .separators = {{ends, thickness}}});
+        return BlockRecord{.type = BlockType::Separator, .rect = rect, .separators = {{ends, thickness}}};
     }
 
     Raster m_page;

@@ -157,6 +157,44 @@ int DrawText(GrayBitmap& page, const std::wstring& text, const std::string& face
     return static_cast<int>(std::lround(font.Width(text)));
 }
 
+TablePage RenderTable(const std::vector<std::vector<std::wstring>>& rows, TableRules rules, const PageStyle& style)
+{
+    Font font(style.face, style.pixelsPerEm);
+    const int padding = style.pixelsPerEm / 2;
+    const int rule = std::max(style.pixelsPerEm / 12, 2);
+    TablePage table{WhiteBitmap(style.width, style.height), rows, {style.margin}, {style.margin}};
+    for (size_t column = 0; column < rows.front().size(); ++column) {
+        double widest = 0;
+        for (const auto& row : rows)
+            widest = std::max(widest, font.Width(row[column]));
+        table.columnEdges.push_back(table.columnEdges.back() + static_cast<int>(widest) + 2 * padding);
+    }
+    for (const auto& row : rows) {
+        const int top = table.rowEdges.back();
+        for (size_t column = 0; column < row.size(); ++column)
+            DrawWord(font, row[column], table.columnEdges[column] + padding, top + padding + style.pixelsPerEm, 0.0,
+                     table.image);
+        table.rowEdges.push_back(top + style.lineHeight + 2 * padding);
+    }
+    const auto fill = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                table.image.At(x, y) = 0;
+    };
+    const auto across = [&](int y) {
+        fill(table.columnEdges.front() - rule / 2, y - rule / 2, table.columnEdges.back() + rule, y - rule / 2 + rule);
+    };
+    if (rules == TableRules::Grid) {
+        for (const int x : table.columnEdges)
+            fill(x - rule / 2, table.rowEdges.front() - rule / 2, x - rule / 2 + rule, table.rowEdges.back() + rule);
+        std::ranges::for_each(table.rowEdges, across);
+    } else if (rules == TableRules::Head) {
+        for (const int y : {table.rowEdges.front(), table.rowEdges[1], table.rowEdges.back()})
+            across(y);
+    }
+    return table;
+}
+
 TextPage RenderPage(const std::wstring& text, const PageStyle& style)
 {
     std::vector<StyledWord> words;
