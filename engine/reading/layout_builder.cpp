@@ -27,6 +27,9 @@ constexpr int kGroundTolerance = 48;
 /// The recogniser's line height runs from the descenders to the ascenders, which in most book faces is about an em.
 constexpr double kEmsPerLineHeight = 1.0;
 
+/// Lines whose ems differ by less than this share are taken to be set in one size.
+constexpr double kSameSize = 0.04;
+
 /// In twips, to the nearest half point, as type is sized.
 LONG FontSizeOf(double pixelsPerEm, int dpi)
 {
@@ -169,18 +172,12 @@ private:
     void SetTypeOfLines(const std::vector<FoundWord>& found, std::vector<FittedWord>& words,
                         const FoundBlock& block) const
     {
-        const bool isVertical =
-            block.isStacked || block.rotation == Rotation::Clockwise || block.rotation == Rotation::CounterClockwise;
-        for (size_t first = 0, end = 0; first < words.size(); first = end) {
-            EmSamples samples;
-            for (end = first; end < words.size() && (end == first || !found[end].startsLine); ++end)
-                samples.Add(found[end].symbols, words[end].boxes, isVertical);
-            const double pixelsPerEm = samples.Em(found[first].lineHeight * kEmsPerLineHeight);
-            const LONG fontSize = FontSizeOf(pixelsPerEm, m_dpi);
-            for (size_t index = first; index < end; ++index) {
+        for (const TypeOfLine& line : SizesOfLines(found, words, block)) {
+            const LONG fontSize = FontSizeOf(line.pixelsPerEm, m_dpi);
+            for (size_t index = line.first; index < line.end; ++index) {
                 FittedWord& word = words[index];
                 const Emphasis emphasis = MayBeEmphasised(found[index], block)
-                                              ? MeasureEmphasis(word.ink, BoundingRect(word.boxes), pixelsPerEm)
+                                              ? MeasureEmphasis(word.ink, BoundingRect(word.boxes), line.pixelsPerEm)
                                               : Emphasis{};
                 for (CharRecord& character : word.characters) {
                     character.fontSize = fontSize;
@@ -189,6 +186,42 @@ private:
                 }
             }
         }
+    }
+
+    struct TypeOfLine {
+        size_t first;
+        size_t end;
+        EmSamples samples;
+        double pixelsPerEm;
+    };
+
+    /// Neighbouring lines whose sizes agree share their samples, which tell the size more finely than one line's.
+    static std::vector<TypeOfLine> SizesOfLines(const std::vector<FoundWord>& found,
+                                                const std::vector<FittedWord>& words, const FoundBlock& block)
+    {
+        const bool isVertical =
+            block.isStacked || block.rotation == Rotation::Clockwise || block.rotation == Rotation::CounterClockwise;
+        std::vector<TypeOfLine> lines;
+        for (size_t first = 0, end = 0; first < words.size(); first = end) {
+            EmSamples samples;
+            for (end = first; end < words.size() && (end == first || !found[end].startsLine); ++end)
+                samples.Add(found[end].symbols, words[end].boxes, isVertical);
+            const double pixelsPerEm = samples.Em(found[first].lineHeight * kEmsPerLineHeight);
+            lines.push_back({first, end, std::move(samples), pixelsPerEm});
+        }
+        for (size_t first = 0, end = 0; first < lines.size(); first = end) {
+            EmSamples pooled = lines[first].samples;
+            double pixelsPerEm = lines[first].pixelsPerEm;
+            for (end = first + 1;
+                 end < lines.size() && std::abs(lines[end].pixelsPerEm - pixelsPerEm) <= kSameSize * pixelsPerEm;
+                 ++end) {
+                pooled.Add(lines[end].samples);
+                pixelsPerEm = pooled.Em(pixelsPerEm);
+            }
+            for (size_t index = first; index < end; ++index)
+                lines[index].pixelsPerEm = pixelsPerEm;
+        }
+        return lines;
     }
 
     FittedWord Fit(const FoundWord& found, const FoundBlock& block)

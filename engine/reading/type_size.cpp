@@ -45,6 +45,12 @@ void EmSamples::Add(std::span<const std::wstring> symbols, std::span<const RECT>
     }
 }
 
+void EmSamples::Add(const EmSamples& other)
+{
+    m_sure.insert(m_sure.end(), other.m_sure.begin(), other.m_sure.end());
+    m_rough.insert(m_rough.end(), other.m_rough.begin(), other.m_rough.end());
+}
+
 double EmSamples::Em(double fallback) const
 {
     if (!m_sure.empty())

@@ -16,6 +16,8 @@ public:
     /// One sample for each letter whose height is known, from its box of ink. `boxes` go with `symbols`; along a
     /// vertical line the letters' widths are their heights.
     void Add(std::span<const std::wstring> symbols, std::span<const RECT> boxes, bool isVertical);
+    /// Those of another line of the same size.
+    void Add(const EmSamples& other);
     /// The em of the line, or `fallback` when the line has no letter of a known height.
     double Em(double fallback) const;
 
