@@ -3,10 +3,10 @@
 #include "Src/fre_mgr.h"
 #include "Src/own/engine_objects.h"
 #include "Src/own/failure_log.h"
+#include "Src/own/instance_base.h"
 #include "Src/own/options.h"
 #include "Src/own/results.h"
 #include "Src/own/scope_exit.h"
-#include "Src/own/singleton.h"
 
 #include <optional>
 
