@@ -9,7 +9,8 @@ example_packages=(libstb-dev)
 # What the tests run besides themselves, on either system: fonts, readers of the written documents, PDF tools.
 test_tool_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
     libreoffice-calc poppler-utils qpdf)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev "${test_tool_packages[@]}")
+# The bold and italic faces that the tests render their pages in.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-extra "${test_tool_packages[@]}")
 windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng clang lld llvm)
 # What scripts/windows_libraries builds the engine's libraries with.
 windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
