@@ -1,4 +1,5 @@
 #include "engine/export/export.h"
+#include "tests/engine/export/formats.h"
 
 #include "platform/utf8.h"
 #include "tests/support/allocation_failure.h"
@@ -135,28 +136,6 @@ ExportPage ArticlePage()
     };
     return {600, 800, kDpi, layout, pictures};
 }
-
-struct Format {
-    std::string extension;
-    FileExportFormat format;
-    PageSynthesisMode mode = PSM_RTFEditableCopy;
-
-    bool IsExact() const { return mode == PSM_RTFExactCopy || format == FEF_PPTX; }
-};
-
-void PrintTo(const Format& format, std::ostream* out)
-{
-    *out << format.extension << (format.mode == PSM_RTFExactCopy ? "_exact" : "");
-}
-
-const Format kHtml = {"html", FEF_HTMLUnicodeDefaults};
-const Format kRtf = {"rtf", FEF_RTF};
-const Format kExactRtf = {"rtf", FEF_RTF, PSM_RTFExactCopy};
-const Format kDocx = {"docx", FEF_DOCX};
-const Format kExactDocx = {"docx", FEF_DOCX, PSM_RTFExactCopy};
-const Format kPptx = {"pptx", FEF_PPTX};
-const Format kXlsx = {"xlsx", FEF_XLSX};
-const Format kXls = {"xls", FEF_XLS};
 
 class DocumentContent : public TestWithParam<Format> {
 protected:
