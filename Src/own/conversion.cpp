@@ -117,30 +117,4 @@ bool FreMgr::OpenConversionSource(const uint32_t* pages, size_t pageCnt, const w
     });
 }
 
-/// These settings stay in force for later recognitions, as far as those do not set their own.
-void FreMgr::ConfigureConversion()
-{
-    auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
-    const auto pageSubParams18 = Take(pageParams, &IPageProcessingParams::get_pageSubParams18);
-    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagC, VARIANT_FALSE);
-    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagA, VARIANT_FALSE);
-    const auto pageSubParams18Sub16 = Take(pageSubParams18, &IPageSubParams18::get_pageSubParams18Sub16);
-    Tell(pageSubParams18Sub16, &IPageSubParams18Sub16::put_pageSubParams18Sub16Flag, VARIANT_TRUE);
-    const auto pageSubParams10 = Take(pageParams, &IPageProcessingParams::get_pageSubParams10);
-    Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10FlagB, VARIANT_FALSE);
-    if (m_pTextLanguage)
-        Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10Language, m_pTextLanguage);
-
-    pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
-    const auto pageSubParams8 = Take(pageParams, &IPageProcessingParams::get_pageSubParams8);
-    Tell(pageSubParams8, &IPageSubParams8::put_pageSubParams8FlagB, VARIANT_FALSE);
-    Tell(pageSubParams8, &IPageSubParams8::put_pageSubParams8FlagA, VARIANT_FALSE);
-    const auto preprocessing = Take(pageParams, &IPageProcessingParams::get_PagePreprocessingParams);
-    Tell(preprocessing, &IPagePreprocessingParams::put_preprocessFlag, VARIANT_TRUE);
-
-    Tell(pageParams, &IPageProcessingParams::put_pageSubParams8, pageSubParams8);
-    Tell(pageParams, &IPageProcessingParams::put_pageSubParams10, pageSubParams10);
-    m_pDocProcessParams->put_PageProcessingParams(pageParams);
-}
-
 } // namespace own

@@ -95,8 +95,9 @@ private:
     // accessors.cpp
     const WordInfo& WordAt(size_t i) const;
 
-    // options.cpp
+    // processing_hints.cpp
     void ConfigurePageProcessingParams(IPageProcessingParams* pPageProcessingParams);
+    void ConfigureConversion();
 
     // recognition.cpp
     template <class Recognition>
@@ -117,7 +118,6 @@ private:
 
     // conversion.cpp
     bool OpenConversionSource(const uint32_t* pages, size_t pageCnt, const wchar_t* src, const wchar_t* pwd);
-    void ConfigureConversion();
 
     /// The operation that runs; null while none does.
     const wchar_t* m_busy = nullptr;

@@ -87,26 +87,4 @@ void FreMgr::ClearPageParams()
     Exclusive(L"ClearPageParams", [&] { m_pageParams.clear(); });
 }
 
-void FreMgr::ConfigurePageProcessingParams(IPageProcessingParams* pPageProcessingParams)
-{
-    const auto preprocessing = Take(pPageProcessingParams, &IPageProcessingParams::get_PagePreprocessingParams);
-    if (m_correctSkew)
-        Tell(preprocessing, &IPagePreprocessingParams::put_preprocessFlag, VARIANT_TRUE);
-
-    const auto pageSubParams18 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams18);
-    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagA, VARIANT_TRUE);
-    Tell(pageSubParams18, &IPageSubParams18::put_pageSubParams18FlagB, VARIANT_TRUE);
-
-    const auto pageSubParams8 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams8);
-    Tell(pageSubParams8, &IPageSubParams8::put_pageSubParams8FlagA, VARIANT_FALSE);
-
-    const auto pageSubParams10 = Take(pPageProcessingParams, &IPageProcessingParams::get_pageSubParams10);
-    if (m_pTextLanguage)
-        Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10Language, m_pTextLanguage);
-    Tell(pageSubParams10, &IPageSubParams10::put_pageSubParams10FlagA, VARIANT_TRUE);
-
-    Tell(pPageProcessingParams, &IPageProcessingParams::put_pageSubParams8, pageSubParams8);
-    Tell(pPageProcessingParams, &IPageProcessingParams::put_pageSubParams10, pageSubParams10);
-}
-
 } // namespace own
