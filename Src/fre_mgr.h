@@ -6,6 +6,11 @@
 // callbacks included, and throws nothing. When one fails it gives the failure answer named at its declaration and says
 // why in "Quillorn/OCR_Exception.log" under the user's local application-data folder. If the engine did not start,
 // which is logged once, the operations that need it fail without a further record.
+//
+// A host may exit, or return from main, while another of its threads is inside an operation: the manager is then left
+// to the end of the process, and that operation may fail, with a record. A host's thread that is ended inside a
+// callback, by pthread_exit or pthread_cancel, leaves the operation there; the manager serves the next call as before.
+// A forked child process may go on using the manager that it inherited, and reads on threads of its own.
 
 #include "platform/export.h"
 #include "platform/rect.h"

@@ -1,6 +1,7 @@
 #include "engine/batch_processor.h"
 
 #include "engine/page_pipeline.h"
+#include "platform/thread_ending.h"
 
 #include <optional>
 
@@ -43,6 +44,8 @@ private:
                 else
                     m_source.Reset();
             }
+        } catch (const platform::ThreadEnding&) {
+            throw;
         } catch (...) {
             // Looking ahead must not cost the pages that came before the failure.
             m_sourceFailure = std::current_exception();

@@ -59,8 +59,8 @@ bool FreMgr::RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t
 {
     return Exclusive(L"RecognizeFolder", false, [&] {
         m_folder = folder;
-        return CanReadPages() && ReportStage(Stage::BatchStart) && RunBatch(pageCount, withSeparators) &&
-               ReportStage(Stage::Finished);
+        return CanReadPages() && GoesOn(L"RecognizeFolder", Stage::BatchStart) && RunBatch(pageCount, withSeparators) &&
+               GoesOn(L"RecognizeFolder", Stage::Finished);
     });
 }
 
@@ -77,14 +77,14 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
     ConfigurePageProcessingParams(pageParams);
     m_pages.clear();
     m_documentHoldsBatch = ClearDocument();
-    if (!ReportStage(Stage::Preparing))
+    if (!GoesOn(L"RecognizeFolder", Stage::Preparing))
         return false;
 
     const Clock::time_point start = Clock::now();
     CHECK_HRESULT(L"pbatchProcessor->Start(imageSource, 0, pPrepareImgMode, pPageProcessingParams, 0)",
                   processor->Start(imageSource, nullptr, mode, pageParams, nullptr));
     InterfacePtr<IPage> frPage = NextProcessedPage(*processor);
-    if (!ReportStage(Stage::Recognizing))
+    if (!GoesOn(L"RecognizeFolder", Stage::Recognizing))
         return false;
 
     std::string pageList;
@@ -110,7 +110,7 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
 {
     m_current.words.clear();
     CHECK_HRESULT(L"frPage->Synthesize(0)", frPage.Synthesize(nullptr));
-    if (!ReportStage(Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
         return std::nullopt;
 
     if (index >= g_imageFileRecords.size())
@@ -124,7 +124,7 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
     // A page that the document does not take would shift the index of every later one.
     if (FAILED(m_pFrDoc->addProcessedPage(&frPage)))
         m_documentHoldsBatch = false;
-    if (!ReportStage(Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
         return std::nullopt;
 
     if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); !isNew)
