@@ -29,12 +29,14 @@ struct FoundLine {
     /// Where the image lies on the page.
     RECT place = {};
     bool startsParagraph = false;
+    /// In a table, the index of the cell that the line lies in.
+    int cell = -1;
 };
 
 struct LaidOutBlock {
     /// Without its words yet.
     FoundBlock block;
-    /// In reading order; none but in text blocks.
+    /// In reading order; none but in text and table blocks.
     std::vector<FoundLine> lines = {};
 };
 
