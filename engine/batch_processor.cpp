@@ -44,9 +44,9 @@ private:
                 else
                     m_source.Reset();
             }
-        } catch (const platform::ThreadEnding&) {
-            throw;
         } catch (...) {
+            if (platform::ThreadIsEnding())
+                throw;
             // Looking ahead must not cost the pages that came before the failure.
             m_sourceFailure = std::current_exception();
             m_source.Reset();

@@ -4,12 +4,19 @@
 // exception of the C library's own. Code that catches everything must let this one through: held back, it ends the
 // process.
 
-#include <cxxabi.h>
 #include <pthread.h>
+
+#include <exception>
 
 namespace platform {
 
-using ThreadEnding = abi::__forced_unwind;
+/// Inside a handler that catches everything: true when what it caught is the end of the thread, which the handler must
+/// rethrow. That unwinding carries no C++ object, so a handler for its type would bind a reference to nothing; it is
+/// told apart as the one exception of which the runtime keeps no copy.
+inline bool ThreadIsEnding() noexcept
+{
+    return !std::current_exception();
+}
 
 /// While it lives, a request to cancel the calling thread waits, so that work which others rely on to end (a record
 /// half written, tasks that point into this stack) is not cut short.

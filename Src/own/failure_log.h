@@ -34,9 +34,9 @@ Answer Guarded(Answer failure, Work&& work)
 {
     try {
         return work();
-    } catch (const platform::ThreadEnding&) {
-        throw;
     } catch (...) {
+        if (platform::ThreadIsEnding())
+            throw;
         LogCurrentException();
         return failure;
     }

@@ -43,9 +43,9 @@ HRESULT Call(Work&& work, const char* name = __builtin_FUNCTION())
             g_observer->OnCall(name);
         work();
         return S_OK;
-    } catch (const platform::ThreadEnding&) {
-        throw;
     } catch (...) {
+        if (platform::ThreadIsEnding())
+            throw;
         return ReportCurrentException();
     }
 }
