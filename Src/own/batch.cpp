@@ -66,7 +66,7 @@ bool FreMgr::RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t
 
 bool FreMgr::RunBatch(int pageCount, bool withSeparators)
 {
-    const ScopeExit forgetRecords([] { g_imageFileRecords.clear(); });
+    const ScopeExit forgetRecords([] { g_imageFileRecords->clear(); });
     const InterfacePtr<IImageSource> imageSource = new CImageSource(m_folder, m_correctSkew);
     InterfacePtr<IBatchProcessor> processor;
     CHECK_HRESULT(L"pEngine->CreateBatchProcessor(&pbatchProcessor)", pEngine->CreateBatchProcessor(&processor));
@@ -113,10 +113,10 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
     if (!GoesOn(L"RecognizeFolder", Stage::Reading))
         return std::nullopt;
 
-    if (index >= g_imageFileRecords.size())
+    if (index >= g_imageFileRecords->size())
         throw std::wstring(L"the batch processor handed back more pages than it was given");
-    const int page = PageNumberFromFileName(g_imageFileRecords[index].name.c_str());
-    m_current.angle = BatchPageAngle(page, g_imageFileRecords[index].skewSlope);
+    const int page = PageNumberFromFileName((*g_imageFileRecords)[index].name.c_str());
+    m_current.angle = BatchPageAngle(page, (*g_imageFileRecords)[index].skewSlope);
     m_lastPage = static_cast<uint32_t>(page);
     ReadCurrentPage(&frPage, withSeparators);
     m_current.docIndex = static_cast<int32_t>(index);
@@ -128,8 +128,8 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
         return std::nullopt;
 
     if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); !isNew)
-        LogPageClash(g_imageFileRecords[index].name,
-                     g_imageFileRecords[static_cast<size_t>(stored->second.docIndex)].name, page);
+        LogPageClash((*g_imageFileRecords)[index].name,
+                     (*g_imageFileRecords)[static_cast<size_t>(stored->second.docIndex)].name, page);
     return page;
 }
 

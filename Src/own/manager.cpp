@@ -1,6 +1,7 @@
 #include "Src/own/manager.h"
 
 #include "Src/own/failure_log.h"
+#include "Src/own/until_unload.h"
 
 #include <atomic>
 
@@ -13,26 +14,31 @@ constinit std::atomic<Singleton<FreMgr>*> g_manager = nullptr;
 constinit std::atomic<int> g_operationsRunning = 0;
 constinit std::atomic<bool> g_libraryUnloads = false;
 
-/// Unloading the library, or the end of the process, destroys a manager that the host left behind. But while one of
-/// its operations runs on another thread, as when the host exits while it reads a page in the background, the manager
-/// stays: the operation still uses it, and the process is about to end anyway.
+/// Unloading the library, or the end of the process, destroys a manager that the host left behind, unless one of its
+/// operations still runs.
 struct ManagerHolder {
     ManagerHolder() = default;
     ManagerHolder(const ManagerHolder&) = delete;
     ManagerHolder& operator=(const ManagerHolder&) = delete;
     ~ManagerHolder()
     {
-        g_libraryUnloads = true;
-        if (g_operationsRunning == 0)
+        if (NoOperationOutlivesUnload())
             delete g_manager.exchange(nullptr);
     }
 } g_managerHolder;
 
 } // namespace
 
+bool NoOperationOutlivesUnload() noexcept
+{
+    // Marked first, so that an operation that starts meanwhile either is seen here or sees this and is refused.
+    g_libraryUnloads = true;
+    return g_operationsRunning == 0;
+}
+
 OperationRunning::OperationRunning() noexcept
 {
-    // Counted first, so that the holder either sees this operation or has been seen by it.
+    // Counted first, so that the unloading either sees this operation or has been seen by it.
     ++g_operationsRunning;
     m_mayRun = !g_libraryUnloads;
 }

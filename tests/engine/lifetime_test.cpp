@@ -140,6 +140,13 @@ TEST_F(Lifetime, AForkedChildReadsPagesOnThreadsOfItsOwn)
 {
     if (!HasPosixProcesses())
         GTEST_SKIP() << "Here no process forks";
+#ifdef __SANITIZE_THREAD__
+    // The thread sanitizer does not follow a process that forks while it has threads: in the child it still counts the
+    // parent's threads as running, and stops the child at its first thread ("starting new threads after multi-threaded
+    // fork is not supported"; let go on, at the first thread that gets the stack of one of the parent's, "dup thread
+    // with used id"). That is this case itself, so it runs in the other builds.
+    GTEST_SKIP() << "The thread sanitizer does not support threads in the child of a process that has threads";
+#endif
     const Canvas page(Line(L"Forked and read again"));
     ASSERT_TRUE(Recognize(page));
     const auto readInChild = [&] {
