@@ -7,6 +7,11 @@
 // why in "Quillorn/OCR_Exception.log" under the user's local application-data folder. If the engine did not start,
 // which is logged once, the operations that need it fail without a further record.
 //
+// A host may exit, or return from main, while another of its threads is inside an operation: the manager is then left
+// to the end of the process, and that operation may fail, with a record. A host's thread that is ended inside a
+// callback, by pthread_exit or pthread_cancel, leaves the operation there; the manager serves the next call as before.
+// A forked child process may go on using the manager that it inherited, and reads on threads of its own.
+//
 // On Windows the interface is Microsoft's x64 C++ interface, whichever compiler builds the host.
 
 #include "platform/export.h"

@@ -1,6 +1,7 @@
 #include "engine/batch_processor.h"
 
 #include "engine/page_pipeline.h"
+#include "platform/thread_ending.h"
 
 #include <optional>
 
@@ -44,6 +45,8 @@ private:
                     m_source.Reset();
             }
         } catch (...) {
+            if (platform::ThreadIsEnding())
+                throw;
             // Looking ahead must not cost the pages that came before the failure.
             m_sourceFailure = std::current_exception();
             m_source.Reset();

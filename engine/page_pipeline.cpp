@@ -1,7 +1,8 @@
 #include "engine/page_pipeline.h"
 
+#include "platform/process_functions.h"
+
 #include <algorithm>
-#include <thread>
 
 namespace engine {
 
@@ -14,20 +15,26 @@ PagePipeline::~PagePipeline()
 bool PagePipeline::IsFull() const
 {
     // The pages share the recognisers' threads, and a page keeps one of them busy only while its layout is analysed,
-    // which is about a sixth of its work; so a few pages at a time keep all threads at work. An A4 colour page with
-    // its lines takes some 50 MB, and its analysis as much again.
+    // which is about a sixth of its work; so a few pages at a time keep all threads at work. An A4 colour page of
+    // 300 dpi has some 9 million pixels and takes some 50 MB with its lines, and its analysis as much again: the
+    // pixels that may be in flight hold more than enough of those, but a page some times larger waits for the one
+    // before it, whose peak would otherwise add to its own.
     constexpr unsigned kPagesPerAnalysis = 3;
     constexpr unsigned kMostPages = 6;
-    return m_jobs.size() >= std::clamp(std::thread::hardware_concurrency() / kPagesPerAnalysis + 1, 2U, kMostPages);
+    constexpr int64_t kMostPixels = 64'000'000;
+    static const unsigned mostPages = std::clamp(platform::UsableCores() / kPagesPerAnalysis + 1, 2U, kMostPages);
+    return m_jobs.size() >= mostPages || m_pixels >= kMostPixels;
 }
 
 void PagePipeline::Add(InterfacePtr<Page> page)
 {
     auto job = std::make_unique<Job>();
     job->page = std::move(page);
+    job->pixels = ImageOf(*job->page).Area();
     job->layout = std::async(std::launch::async, ProcessPage, std::ref(ImageOf(*job->page)), std::cref(m_settings),
                              std::ref(job->progress));
     m_jobs.push_back(std::move(job));
+    m_pixels += m_jobs.back()->pixels;
 }
 
 bool PagePipeline::WaitForOldest(std::chrono::milliseconds time) const
@@ -39,6 +46,7 @@ InterfacePtr<Page> PagePipeline::TakeOldest()
 {
     const std::unique_ptr<Job> job = std::move(m_jobs.front());
     m_jobs.pop_front();
+    m_pixels -= job->pixels;
     job->page->layout = std::make_shared<LayoutRecord>(job->layout.get());
     return job->page;
 }

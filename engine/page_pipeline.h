@@ -4,6 +4,7 @@
 #include "engine/reading/page_reading.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <future>
 
@@ -17,7 +18,7 @@ public:
     ~PagePipeline();
 
     bool IsEmpty() const { return m_jobs.empty(); }
-    /// Taking no page while it is full bounds the memory, however many pages there are.
+    /// Taking no page while it is full bounds the memory, however many pages there are and however large they are.
     bool IsFull() const;
 
     /// The page's image must be loaded, and is the pipeline's alone until the page comes back.
@@ -35,6 +36,8 @@ public:
 private:
     struct Job {
         InterfacePtr<Page> page;
+        /// What its memory grows with.
+        int64_t pixels = 0;
         ReadingProgress progress;
         /// Last, since its destructor waits for the thread that uses the others.
         std::future<LayoutRecord> layout;
@@ -42,6 +45,7 @@ private:
 
     const PageSettings m_settings;
     std::deque<std::unique_ptr<Job>> m_jobs;
+    int64_t m_pixels = 0;
 };
 
 inline ImageDocument& ImageOf(const Page& page)

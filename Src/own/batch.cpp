@@ -59,14 +59,14 @@ bool FreMgr::RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t
 {
     return Exclusive(L"RecognizeFolder", false, [&] {
         m_folder = folder;
-        return CanReadPages() && ReportStage(Stage::BatchStart) && RunBatch(pageCount, withSeparators) &&
-               ReportStage(Stage::Finished);
+        return CanReadPages() && GoesOn(L"RecognizeFolder", Stage::BatchStart) && RunBatch(pageCount, withSeparators) &&
+               GoesOn(L"RecognizeFolder", Stage::Finished);
     });
 }
 
 bool FreMgr::RunBatch(int pageCount, bool withSeparators)
 {
-    const ScopeExit forgetRecords([] { g_imageFileRecords.clear(); });
+    const ScopeExit forgetRecords([] { g_imageFileRecords->clear(); });
     const InterfacePtr<IImageSource> imageSource = new CImageSource(m_folder, m_correctSkew);
     InterfacePtr<IBatchProcessor> processor;
     CHECK_HRESULT(L"pEngine->CreateBatchProcessor(&pbatchProcessor)", pEngine->CreateBatchProcessor(&processor));
@@ -77,14 +77,14 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
     ConfigurePageProcessingParams(pageParams);
     m_pages.clear();
     m_documentHoldsBatch = ClearDocument();
-    if (!ReportStage(Stage::Preparing))
+    if (!GoesOn(L"RecognizeFolder", Stage::Preparing))
         return false;
 
     const Clock::time_point start = Clock::now();
     CHECK_HRESULT(L"pbatchProcessor->Start(imageSource, 0, pPrepareImgMode, pPageProcessingParams, 0)",
                   processor->Start(imageSource, nullptr, mode, pageParams, nullptr));
     InterfacePtr<IPage> frPage = NextProcessedPage(*processor);
-    if (!ReportStage(Stage::Recognizing))
+    if (!GoesOn(L"RecognizeFolder", Stage::Recognizing))
         return false;
 
     std::string pageList;
@@ -110,13 +110,13 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
 {
     m_current.words.clear();
     CHECK_HRESULT(L"frPage->Synthesize(0)", frPage.Synthesize(nullptr));
-    if (!ReportStage(Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
         return std::nullopt;
 
-    if (index >= g_imageFileRecords.size())
+    if (index >= g_imageFileRecords->size())
         throw std::wstring(L"the batch processor handed back more pages than it was given");
-    const int page = PageNumberFromFileName(g_imageFileRecords[index].name.c_str());
-    m_current.angle = BatchPageAngle(page, g_imageFileRecords[index].skewSlope);
+    const int page = PageNumberFromFileName((*g_imageFileRecords)[index].name.c_str());
+    m_current.angle = BatchPageAngle(page, (*g_imageFileRecords)[index].skewSlope);
     m_lastPage = static_cast<uint32_t>(page);
     ReadCurrentPage(&frPage, withSeparators);
     m_current.docIndex = static_cast<int32_t>(index);
@@ -124,12 +124,12 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
     // A page that the document does not take would shift the index of every later one.
     if (FAILED(m_pFrDoc->addProcessedPage(&frPage)))
         m_documentHoldsBatch = false;
-    if (!ReportStage(Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
         return std::nullopt;
 
     if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); !isNew)
-        LogPageClash(g_imageFileRecords[index].name,
-                     g_imageFileRecords[static_cast<size_t>(stored->second.docIndex)].name, page);
+        LogPageClash((*g_imageFileRecords)[index].name,
+                     (*g_imageFileRecords)[static_cast<size_t>(stored->second.docIndex)].name, page);
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/com_error.h"
 #include "platform/local_time.h"
 #include "platform/paths.h"
+#include "platform/thread_ending.h"
 #include "platform/utf8.h"
 
 #include <atomic>
@@ -82,17 +83,21 @@ std::string FormatRecord(const wchar_t* message)
 } // namespace
 
 void WriteExceptionLog(const wchar_t* message) noexcept
-try {
-    const std::wstring path = PrepareLogPath();
-    if (path.empty())
-        return;
-    const std::string record = FormatRecord(message);
-    while (g_appending.test_and_set())
-        std::this_thread::yield();
-    const ScopeExit unlock([] { g_appending.clear(); });
-    std::ofstream(platform::NativePath(path), std::ios::app | std::ios::binary) << record;
-} catch (...) {
-    // There is nowhere left to report it.
+{
+    // The file's calls are where a request to cancel the thread would act, and nothing here may unwind.
+    const platform::CancellationHeld held;
+    try {
+        const std::wstring path = PrepareLogPath();
+        if (path.empty())
+            return;
+        const std::string record = FormatRecord(message);
+        while (g_appending.test_and_set())
+            std::this_thread::yield();
+        const ScopeExit unlock([] { g_appending.clear(); });
+        std::ofstream(platform::NativePath(path), std::ios::app | std::ios::binary) << record;
+    } catch (...) {
+        // There is nowhere left to report it.
+    }
 }
 
 void WriteExceptionLog(const char* message) noexcept

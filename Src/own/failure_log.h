@@ -2,6 +2,7 @@
 
 // Inside the adapter a failure travels as an exception, most often a std::wstring. It ends in the exception log.
 
+#include "platform/thread_ending.h"
 #include "platform/win32.h"
 
 #include <cstdint>
@@ -27,12 +28,15 @@ void CheckHResult(const wchar_t* callText, const wchar_t* file, uint32_t line, H
 #define CHECK_HRESULT(callText, hr) own::CheckHResult(callText, L"" __FILE__, __LINE__, hr)
 
 /// The boundary that no exception crosses: answers what `work` answers, or logs its failure and answers `failure`.
+/// Only the end of the calling thread, by pthread_exit or pthread_cancel, goes through, as it must.
 template <class Answer, class Work>
-Answer Guarded(Answer failure, Work&& work) noexcept
+Answer Guarded(Answer failure, Work&& work)
 {
     try {
         return work();
     } catch (...) {
+        if (platform::ThreadIsEnding())
+            throw;
         LogCurrentException();
         return failure;
     }
@@ -40,7 +44,7 @@ Answer Guarded(Answer failure, Work&& work) noexcept
 
 /// For work without an answer: true when it ran to its end.
 template <class Work>
-bool Guarded(Work&& work) noexcept
+bool Guarded(Work&& work)
 {
     return Guarded(false, [&] {
         work();

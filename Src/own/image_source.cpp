@@ -12,7 +12,7 @@
 
 namespace own {
 
-std::vector<ImageFileRecord> g_imageFileRecords;
+const UntilUnload<std::vector<ImageFileRecord>> g_imageFileRecords(std::vector<ImageFileRecord>{});
 
 namespace {
 
@@ -114,7 +114,7 @@ HRESULT CImageSource::OpenDump(const std::wstring& name, IImageDocument** image)
         LogPassedOver(path, L"the engine did not open it. " + (FAILED(result) ? DescribeFailure(result) : L""));
         return S_OK;
     }
-    g_imageFileRecords.push_back({name, Read(imageDoc, &IImageDocument::get_skewValue)});
+    g_imageFileRecords->push_back({name, Read(imageDoc, &IImageDocument::get_skewValue)});
     *image = imageDoc.Detach();
     return S_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Src/own/engine_calls.h"
+#include "Src/own/until_unload.h"
 #include "platform/reference_counted.h"
 
 #include <vector>
@@ -14,7 +15,7 @@ struct ImageFileRecord {
 };
 
 /// One record for each image that the running batch has handed to the engine, in that order.
-extern std::vector<ImageFileRecord> g_imageFileRecords;
+extern const UntilUnload<std::vector<ImageFileRecord>> g_imageFileRecords;
 
 /// Feeds the dumps of a folder to the engine's batch processor. A dump that cannot be used is logged and passed over.
 class CImageSource final : public platform::ReferenceCounted<IImageSource> {

@@ -13,6 +13,21 @@
 
 namespace own {
 
+/// Counts an operation while it lives, so that the end of the process leaves its manager alone.
+class OperationRunning {
+public:
+    OperationRunning() noexcept;
+    ~OperationRunning();
+    OperationRunning(const OperationRunning&) = delete;
+    OperationRunning& operator=(const OperationRunning&) = delete;
+
+    /// False once the library has begun to unload, when the manager may be gone.
+    bool MayRun() const { return m_mayRun; }
+
+private:
+    bool m_mayRun = false;
+};
+
 /// The manager. Its state comes in three groups, so that the readers can be given just what they need; its operations
 /// are defined in a file for each concern.
 class FreMgr final : public HostShapes,
@@ -86,11 +101,13 @@ private:
     /// operation runs. The host's callbacks may call the manager, but such a call would change or destroy what the
     /// running operation works on. The accessors, which change nothing, answer all the same.
     template <class Answer, class Work>
-    Answer Exclusive(const wchar_t* operation, Answer failure, Work&& work) noexcept;
+    Answer Exclusive(const wchar_t* operation, Answer failure, Work&& work);
     template <class Work>
-    bool Exclusive(const wchar_t* operation, Work&& work) noexcept;
+    bool Exclusive(const wchar_t* operation, Work&& work);
     /// True, with a record of why, while another operation runs.
     bool Refuses(const wchar_t* operation) const noexcept;
+    /// True, with a record of why, once the library has begun to unload.
+    bool RefusesAtUnload(const wchar_t* operation, const OperationRunning& running) const noexcept;
 
     // accessors.cpp
     const WordInfo& WordAt(size_t i) const;
@@ -103,8 +120,8 @@ private:
     template <class Recognition>
     bool RecognizeOrDestroy(const wchar_t* operation, const ZQImage* image, Recognition recognition);
     void ForgetLastPage();
-    bool OpenPageImage(const ZQImage& image);
-    bool ProcessAndRead(bool withSeparators);
+    bool OpenPageImage(const wchar_t* operation, const ZQImage& image);
+    bool ProcessAndRead(const wchar_t* operation, bool withSeparators);
     void ReadCurrentPage(IPage* page, bool withSeparators);
 
     // batch.cpp
@@ -128,9 +145,10 @@ private:
 };
 
 template <class Answer, class Work>
-Answer FreMgr::Exclusive(const wchar_t* operation, Answer failure, Work&& work) noexcept
+Answer FreMgr::Exclusive(const wchar_t* operation, Answer failure, Work&& work)
 {
-    if (Refuses(operation))
+    const OperationRunning running;
+    if (RefusesAtUnload(operation, running) || Refuses(operation))
         return failure;
     m_busy = operation;
     const ScopeExit idle([this] { m_busy = nullptr; });
@@ -138,7 +156,7 @@ Answer FreMgr::Exclusive(const wchar_t* operation, Answer failure, Work&& work) 
 }
 
 template <class Work>
-bool FreMgr::Exclusive(const wchar_t* operation, Work&& work) noexcept
+bool FreMgr::Exclusive(const wchar_t* operation, Work&& work)
 {
     return Exclusive(operation, false, [&] {
         work();

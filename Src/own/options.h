@@ -45,6 +45,19 @@ struct Options {
                Guarded(false, [&] { return m_progressFn(m_progressCtx, static_cast<int>(stage), percent); });
     }
 
+    /// ReportStage where false ends `work`: a cancel leaves a record that says what it ended.
+    bool GoesOn(const wchar_t* work, Stage stage) const
+    {
+        if (ReportStage(stage))
+            return true;
+        Guarded([&] {
+            WriteExceptionLog(
+                (work + std::wstring(L" is cancelled by the host at stage ") + std::to_wstring(static_cast<int>(stage)))
+                    .c_str());
+        });
+        return false;
+    }
+
     std::wstring m_languages;
     ProgressCallback m_progressFn = nullptr;
     void* m_progressCtx = nullptr;

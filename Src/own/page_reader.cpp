@@ -37,7 +37,7 @@ public:
         const auto layoutBlocks = Take(layout, &ILayout::get_layoutBlocks);
         const LONG count = Read(layoutBlocks, &IBlocks::get_Count);
         for (LONG index = 0; index < count; ++index) {
-            if (!m_context.options.ReportStage(Stage::Poll))
+            if (!m_context.options.GoesOn(L"The reading of the page's layout", Stage::Poll))
                 return false;
             InterfacePtr<IBlock> layoutBlock;
             layoutBlocks->get_Element(index, &layoutBlock);

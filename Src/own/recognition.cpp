@@ -47,7 +47,10 @@ void WritePreprocessedImage(IImageDocument* imageDoc, const wchar_t* path)
 template <class Recognition>
 bool FreMgr::RecognizeOrDestroy(const wchar_t* operation, const ZQImage* image, Recognition recognition)
 {
-    if (!CanReadPages() || Refuses(operation) || !Guarded([&] { RequireReadable(image); }))
+    // Held to the end, since DestroyInstance comes after the exclusive part.
+    const OperationRunning running;
+    if (!CanReadPages() || RefusesAtUnload(operation, running) || Refuses(operation) ||
+        !Guarded([&] { RequireReadable(image); }))
         return false;
     bool recognized = false;
     if (!Exclusive(operation, [&] { recognized = recognition(); }))
@@ -57,27 +60,29 @@ bool FreMgr::RecognizeOrDestroy(const wchar_t* operation, const ZQImage* image, 
 
 bool FreMgr::RecognizePage(const ZQImage* image, uint32_t /*page*/, bool withSeparators)
 {
-    return RecognizeOrDestroy(L"RecognizePage", image, [&] {
-        if (!ReportStage(Stage::Preparing))
+    constexpr const wchar_t* kOperation = L"RecognizePage";
+    return RecognizeOrDestroy(kOperation, image, [&] {
+        if (!GoesOn(kOperation, Stage::Preparing))
             return false;
         ForgetLastPage();
-        if (!OpenPageImage(*image))
+        if (!OpenPageImage(kOperation, *image))
             return false;
         m_pFrDoc->AddImageDocument(m_pImageDoc);
         m_current.angle = ReadSkewDegrees(m_pImageDoc);
-        return ProcessAndRead(withSeparators);
+        return ProcessAndRead(kOperation, withSeparators);
     });
 }
 
 bool FreMgr::RecognizeImage(const ZQImage* image)
 {
-    return RecognizeOrDestroy(L"RecognizeImage", image, [&] {
+    constexpr const wchar_t* kOperation = L"RecognizeImage";
+    return RecognizeOrDestroy(kOperation, image, [&] {
         ForgetLastPage();
-        if (!ReportStage(Stage::Preparing) || !OpenPageImage(*image))
+        if (!GoesOn(kOperation, Stage::Preparing) || !OpenPageImage(kOperation, *image))
             return false;
         m_current.angle = ReadSkewDegrees(m_pImageDoc);
         m_pFrDoc->AddImageDocument(m_pImageDoc);
-        return ProcessAndRead(false);
+        return ProcessAndRead(kOperation, false);
     });
 }
 
@@ -87,24 +92,29 @@ void FreMgr::ForgetLastPage()
     m_current.words.clear();
 }
 
-bool FreMgr::OpenPageImage(const ZQImage& image)
+bool FreMgr::OpenPageImage(const wchar_t* operation, const ZQImage& image)
 {
-    OpenBitmap(image, MakePrepareMode({.correctSkew = m_correctSkew}), &m_pImageDoc);
+    const HRESULT opened = OpenBitmap(image, MakePrepareMode({.correctSkew = m_correctSkew}), &m_pImageDoc);
     // From here on the current page is this image's, not a batch page's.
     m_current.docIndex = kNoBatchPage;
-    return m_pImageDoc != nullptr;
+    if (m_pImageDoc)
+        return true;
+    // The engine refuses an image that it cannot hold, such as one of no pixels or one too large; the manager stays.
+    const std::wstring cause = FAILED(opened) ? DescribeFailure(opened) : L"it gave no image document";
+    WriteExceptionLog((operation + std::wstring(L": the engine did not open the image: ") + cause).c_str());
+    return false;
 }
 
-bool FreMgr::ProcessAndRead(bool withSeparators)
+bool FreMgr::ProcessAndRead(const wchar_t* operation, bool withSeparators)
 {
     const auto pageParams = Take(m_pDocProcessParams, &IDocumentProcessingParams::get_PageProcessingParams);
     ConfigurePageProcessingParams(pageParams);
     m_pDocProcessParams->put_PageProcessingParams(pageParams);
 
-    if (!ReportStage(Stage::Preparing))
+    if (!GoesOn(operation, Stage::Preparing))
         return false;
     RunProcessWithEvents(*this, *this);
-    if (!ReportStage(Stage::Finished))
+    if (!GoesOn(operation, Stage::Finished))
         return false;
     ReadCurrentPage(nullptr, withSeparators);
     return true;

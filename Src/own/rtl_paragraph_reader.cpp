@@ -183,7 +183,7 @@ void MirrorBrackets(WordIterator first, WordIterator last)
         if (std::exchange(word->mirrored, true))
             continue;
         for (wchar_t& c : word->text)
-            if (const auto pair = g_mirrorPairs.find(static_cast<uint32_t>(c)); pair != g_mirrorPairs.end())
+            if (const auto pair = g_mirrorPairs->find(static_cast<uint32_t>(c)); pair != g_mirrorPairs->end())
                 c = pair->second;
     }
 }

@@ -20,10 +20,18 @@ struct EndsBefore {
     bool operator()(const CodePointRange& a, const CodePointRange& b) const { return a.last < b.first; }
 };
 
-const std::set<CodePointRange, EndsBefore> g_scriptRanges = {
+constexpr CodePointRange g_scriptRangeList[] = {
     {0x4E00, 0x9FFF}, {0x3400, 0x4DBF}, {0x20000, 0x2A6DF}, {0x2A700, 0x2B73F}, {0x2B740, 0x2B81F}, {0x2B820, 0x2CEAF},
     {0x2E80, 0x2EFF}, {0x2F00, 0x2FDF}, {0x2FF0, 0x2FFF},   {0x3000, 0x303F},   {0x31C0, 0x31EF},   {0x3200, 0x32FF},
     {0x3300, 0x33FF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F},   {0x2F800, 0x2FA1F}, {0x0590, 0x05FF},   {0xFB1D, 0xFB4F}};
+
+const UntilUnload<std::set<CodePointRange, EndsBefore>> g_scriptRanges({std::begin(g_scriptRangeList),
+                                                                        std::end(g_scriptRangeList)});
+
+constexpr std::pair<uint32_t, wchar_t> g_mirrorPairList[] = {
+    {L'<', L'>'},     {L'>', L'<'},     {L']', L'['},     {L'[', L']'},     {L'}', L'{'},     {L'{', L'}'},
+    {0x300A, 0x300B}, {0x300B, 0x300A}, {0x3010, 0x3011}, {0x3011, 0x3010}, {0x2018, 0x2019}, {0x2019, 0x2018},
+    {0x201D, 0x201C}, {0x201C, 0x201D}, {L'(', L')'},     {L')', L'('},     {0xFF09, 0xFF08}, {0xFF08, 0xFF09}};
 
 /// Gives the expression's character classes one meaning on every system, whatever the host's locale.
 class UnicodeClasses final : public std::ctype<wchar_t> {
@@ -49,16 +57,15 @@ std::wregex Compile(const std::wstring& pattern)
 
 } // namespace
 
-const std::map<uint32_t, wchar_t> g_mirrorPairs = {
-    {L'<', L'>'},     {L'>', L'<'},     {L']', L'['},     {L'[', L']'},     {L'}', L'{'},     {L'{', L'}'},
-    {0x300A, 0x300B}, {0x300B, 0x300A}, {0x3010, 0x3011}, {0x3011, 0x3010}, {0x2018, 0x2019}, {0x2019, 0x2018},
-    {0x201D, 0x201C}, {0x201C, 0x201D}, {L'(', L')'},     {L')', L'('},     {0xFF09, 0xFF08}, {0xFF08, 0xFF09}};
+const UntilUnload<std::map<uint32_t, wchar_t>> g_mirrorPairs({std::begin(g_mirrorPairList),
+                                                              std::end(g_mirrorPairList)});
 
 namespace {
 
-const std::wregex g_tokenRegex =
-    Compile(L"[[:space:]]+|[[:punct:]" + BuildSymbolRangeClass() + LR"(]|-?\d*\.?\d+|[a-zA-Z]+)");
-const std::wregex g_cjkLanguageRegex = Compile(LR"(\bChinesePRC\b|\bChineseTaiwan\b|\bKorean\b|\bJapanese\b)");
+const UntilUnload<std::wregex> g_tokenRegex(Compile(L"[[:space:]]+|[[:punct:]" + BuildSymbolRangeClass() +
+                                                    LR"(]|-?\d*\.?\d+|[a-zA-Z]+)"));
+const UntilUnload<std::wregex>
+    g_cjkLanguageRegex(Compile(LR"(\bChinesePRC\b|\bChineseTaiwan\b|\bKorean\b|\bJapanese\b)"));
 
 } // namespace
 
@@ -70,7 +77,7 @@ bool IsSymbolRangeChar(wchar_t character)
 bool IsInScriptRanges(wchar_t character)
 {
     const auto c = static_cast<char32_t>(character);
-    return g_scriptRanges.contains({c, c});
+    return g_scriptRanges->contains({c, c});
 }
 
 bool HasWordCharacter(std::wstring_view text)
@@ -81,7 +88,7 @@ bool HasWordCharacter(std::wstring_view text)
 
 bool NamesCjkLanguage(const std::wstring& languages)
 {
-    return std::regex_search(languages.data(), languages.data() + languages.size(), g_cjkLanguageRegex);
+    return std::regex_search(languages.data(), languages.data() + languages.size(), *g_cjkLanguageRegex);
 }
 
 std::wstring BuildSymbolRangeClass()
@@ -99,7 +106,7 @@ std::vector<std::wstring_view> Tokenize(std::wstring_view text)
 {
     constexpr int kStretchesAndMatches[] = {-1, 0};
     std::vector<std::wstring_view> tokens;
-    for (std::wcregex_token_iterator token(text.data(), text.data() + text.size(), g_tokenRegex, kStretchesAndMatches);
+    for (std::wcregex_token_iterator token(text.data(), text.data() + text.size(), *g_tokenRegex, kStretchesAndMatches);
          token != std::wcregex_token_iterator(); ++token)
         if (token->length() > 0)
             tokens.emplace_back(token->first, token->second);

@@ -2,6 +2,8 @@
 
 // Which characters make a word, and the tables of the right-to-left reader.
 
+#include "Src/own/until_unload.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,7 +23,7 @@ bool HasWordCharacter(std::wstring_view text);
 bool NamesCjkLanguage(const std::wstring& languages);
 
 /// Each bracket and quotation mark with its counterpart.
-extern const std::map<uint32_t, wchar_t> g_mirrorPairs;
+extern const UntilUnload<std::map<uint32_t, wchar_t>> g_mirrorPairs;
 
 /// The symbol ranges as the inside of a regular expression's character class.
 std::wstring BuildSymbolRangeClass();

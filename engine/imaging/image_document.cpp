@@ -37,6 +37,12 @@ void ImageDocument::Unload()
         m_source = m_pixels = m_ink = m_measuredTones = {};
 }
 
+int64_t ImageDocument::Area() const
+{
+    const RECT bounds = m_source ? m_source.Bounds() : m_bounds;
+    return int64_t{bounds.right - bounds.left} * (bounds.bottom - bounds.top);
+}
+
 void ImageDocument::Stow(std::shared_ptr<RasterStore> store)
 {
     m_stored = store->Put(Pixels());

@@ -42,6 +42,9 @@ public:
     const Skew& MeasuredSkew();
     /// These two hold from the first call of Pixels on.
     RECT Bounds() const { return m_bounds; }
+    /// The pixels of the page as it came or, once it is straightened, as it is; what the memory for reading it grows
+    /// with. 0 before it is loaded.
+    int64_t Area() const;
     int Dpi() const { return m_dpi; }
 
     /// Whether the page may be turned and has not been yet.

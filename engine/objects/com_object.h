@@ -5,6 +5,7 @@
 #include "platform/bstr.h"
 #include "platform/com_error.h"
 #include "platform/reference_counted.h"
+#include "platform/thread_ending.h"
 
 #include <memory>
 #include <string>
@@ -32,9 +33,10 @@ inline Observer* g_observer = nullptr;
 /// Inside a catch: describes the exception on the calling thread and answers its HRESULT.
 HRESULT ReportCurrentException() noexcept;
 
-/// The boundary of every interface call: runs `work` and answers S_OK, or the failure that it threw.
+/// The boundary of every interface call: runs `work` and answers S_OK, or the failure that it threw. Only the end of
+/// the calling thread, as in a host's callback, goes through.
 template <class Work>
-HRESULT Call(Work&& work, const char* name = __builtin_FUNCTION()) noexcept
+HRESULT Call(Work&& work, const char* name = __builtin_FUNCTION())
 {
     try {
         if (g_observer)
@@ -42,6 +44,8 @@ HRESULT Call(Work&& work, const char* name = __builtin_FUNCTION()) noexcept
         work();
         return S_OK;
     } catch (...) {
+        if (platform::ThreadIsEnding())
+            throw;
         return ReportCurrentException();
     }
 }
@@ -92,7 +96,7 @@ void Store(Out* out, Value value)
 
 /// A call that hands out one value, text or object. `source` is that, or a function that makes it.
 template <class Out, class Source>
-HRESULT Answer(Out* out, const Source& source, const char* name = __builtin_FUNCTION()) noexcept
+HRESULT Answer(Out* out, const Source& source, const char* name = __builtin_FUNCTION())
 {
     const auto store = [&] {
         Required(out);
@@ -106,7 +110,7 @@ HRESULT Answer(Out* out, const Source& source, const char* name = __builtin_FUNC
 
 /// A call that sets one field.
 template <class Field, class Value>
-HRESULT Assign(Field& field, Value value, const char* name = __builtin_FUNCTION()) noexcept
+HRESULT Assign(Field& field, Value value, const char* name = __builtin_FUNCTION())
 {
     const auto assign = [&] {
         field = static_cast<Field>(value);
@@ -119,7 +123,7 @@ HRESULT Assign(Field& field, Value value, const char* name = __builtin_FUNCTION(
 
 /// A call that passes a hint which we have no use for.
 template <class Value>
-HRESULT IgnoreHint(Value value, const char* name = __builtin_FUNCTION()) noexcept
+HRESULT IgnoreHint(Value value, const char* name = __builtin_FUNCTION())
 {
     Value unused{};
     return Assign(unused, value, name);

@@ -1,6 +1,8 @@
 #include "engine/reading/recogniser_pool.h"
 
+#include "platform/com_error.h"
 #include "platform/process_functions.h"
+#include "platform/thread_ending.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -33,6 +35,8 @@ class Pool {
 public:
     void Run(const std::shared_ptr<TaskGroup>& group, int percentOnceDone)
     {
+        // The tasks point into the caller's stack, so it may not unwind before they have ended.
+        const platform::CancellationHeld held;
         std::unique_lock lock(m_mutex);
         try {
             Enqueue(group);
@@ -93,6 +97,50 @@ public:
             idle = TakeAllIdle();
     }
 
+    /// Before the libraries' static objects go at exit: the tasks that have not started fail, those that run are
+    /// waited for, and then no recogniser is at work. The host's thread that queued them may still be reading a page.
+    void EndOfProcess() noexcept
+    {
+        std::vector<std::unique_ptr<Recogniser>> idle;
+        if (platform::ProcessIsEnding()) {
+            FreeIdle();
+            return;
+        }
+        std::unique_lock lock(m_mutex);
+        m_processIsEnding = true;
+        m_noneAtWork.wait(lock, [&] { return m_atWork == 0; });
+        idle = TakeAllIdle();
+    }
+
+    /// In a forked child the pool's threads are gone, and a task that they held has no one to end it. A pool of the
+    /// child's own takes over the recognisers that were idle.
+    static void PrepareFork() { ThePool().m_mutex.lock(); }
+    static void ForkEnded() { ThePool().m_mutex.unlock(); }
+    static void ForkedChild()
+    {
+        Pool* const parents = g_pool;
+        // The parent's pool stays locked, and its threads, queue and conditions belong to threads that the child has
+        // not got: nothing of it may be used or destroyed any more.
+        g_forkedAway = parents;
+        auto* const own = new Pool;
+        own->m_idle = std::move(parents->m_idle);
+        own->m_recognisers = own->m_idle.size();
+        own->m_processIsEnding = parents->m_processIsEnding;
+        g_pool = own;
+    }
+
+    /// Never destroyed: its threads may outlive the static objects, and a host that exits without stopping the engine
+    /// has it stopped after they are gone.
+    static Pool& ThePool()
+    {
+        [[maybe_unused]] static const bool made = [] {
+            g_pool = new Pool;
+            platform::WatchForks(PrepareFork, ForkEnded, ForkedChild);
+            return true;
+        }();
+        return *g_pool;
+    }
+
 private:
     /// With the mutex held.
     void Enqueue(const std::shared_ptr<TaskGroup>& group)
@@ -112,7 +160,7 @@ private:
     {
         if (!m_threads.empty())
             return;
-        const unsigned count = std::max(1U, std::thread::hardware_concurrency());
+        const unsigned count = platform::UsableCores();
         for (unsigned i = 0; i < count; ++i) {
             m_threads.emplace_back([this] { Work(); });
             ++m_working;
@@ -131,9 +179,13 @@ private:
             }
             const QueuedTask task = std::move(m_queue.front());
             m_queue.pop_front();
+            const bool runs = !m_processIsEnding;
+            m_atWork += runs ? 1 : 0;
             lock.unlock();
-            const std::exception_ptr failure = Perform(task);
+            const std::exception_ptr failure = runs ? Perform(task) : ProcessEnding();
             lock.lock();
+            if (runs && --m_atWork == 0)
+                m_noneAtWork.notify_all();
 
             TaskGroup& group = *task.group;
             if (failure && !group.failure)
@@ -143,6 +195,11 @@ private:
                 ++group.worked;
             group.oneFinished.notify_all();
         }
+    }
+
+    static std::exception_ptr ProcessEnding() noexcept
+    {
+        return std::make_exception_ptr(platform::ComError{E_ABORT, L"The process is ending."});
     }
 
     struct Lent {
@@ -199,7 +256,7 @@ private:
     try {
         auto recogniser = std::make_unique<Recogniser>(languages);
         // Loading the first one makes Tesseract's static dictionary cache, which no recogniser may outlive.
-        [[maybe_unused]] static const int registered = std::atexit(FreeIdleRecognisers);
+        [[maybe_unused]] static const int registered = std::atexit([] { ThePool().EndOfProcess(); });
         return recogniser;
     } catch (...) {
         const std::lock_guard lock(m_mutex);
@@ -247,14 +304,19 @@ private:
     size_t m_working = 0;
     std::condition_variable m_allLeft;
     bool m_isStopping = false;
+    /// Tasks that run, or recognisers being loaded for them.
+    size_t m_atWork = 0;
+    std::condition_variable m_noneAtWork;
+    bool m_processIsEnding = false;
+
+    /// Plain pointers, which no static destructor touches.
+    static inline Pool* g_pool = nullptr;
+    static inline Pool* g_forkedAway = nullptr;
 };
 
-/// Never destroyed: its threads may outlive the static objects, and a host that exits without stopping the engine
-/// has it stopped after they are gone.
 Pool& ThePool()
 {
-    static Pool* const pool = new Pool;
-    return *pool;
+    return Pool::ThePool();
 }
 
 } // namespace
@@ -279,11 +341,6 @@ size_t RecogniserThreads()
 void StopRecognisers() noexcept
 {
     ThePool().Stop();
-}
-
-void FreeIdleRecognisers() noexcept
-{
-    ThePool().FreeIdle();
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-// All recognition of the process runs on one set of threads of our own, one for each core, so that single pages and
-// the pages of a batch share the cores. Loading a recogniser takes longer than reading a few lines, so the threads keep
-// theirs for the next task; there are never more recognisers than threads.
+// All recognition of the process runs on one set of threads of our own, one for each core that the process may use, so
+// that single pages and the pages of a batch share the cores. Loading a recogniser takes longer than reading a few
+// lines, so the threads keep theirs for the next task; there are never more recognisers than threads.
 
 #include "engine/reading/recogniser.h"
 
@@ -27,9 +27,5 @@ size_t RecogniserThreads();
 /// Waits for the tasks that run, has the threads end and frees the recognisers; the next task starts them again. For
 /// the engine's deinitialisation, not for a static destructor: it waits for threads.
 void StopRecognisers() noexcept;
-
-/// Frees the idle recognisers, and leaves the threads alone. May be called at any time, even after the static objects
-/// have been destroyed.
-void FreeIdleRecognisers() noexcept;
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <thread>
 
 namespace platform {
 
@@ -28,6 +30,20 @@ bool ProcessIsEnding() noexcept
     static const auto shutdownInProgress = reinterpret_cast<BOOLEAN (*)()>(
         reinterpret_cast<FunctionAddress>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
     return shutdownInProgress && shutdownInProgress();
+}
+
+unsigned UsableCores() noexcept
+{
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0)
+        return std::max(std::thread::hardware_concurrency(), 1U);
+    return static_cast<unsigned>(std::popcount(process));
+}
+
+void WatchForks(void (*)(), void (*)(), void (*)()) noexcept
+{
+    // Windows does not fork.
 }
 
 } // namespace platform

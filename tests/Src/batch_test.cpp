@@ -133,7 +133,7 @@ TEST_F(Batch, ARunThatEndsEarlyKeepsItsPagesAndLeavesNothingToTheNext)
         Texts logged;
     };
     const Ending endings[] = {
-        {[&] { WatchProgress(7); }, {}},
+        {[&] { WatchProgress(7); }, {"RecognizeFolder is cancelled by the host at stage 4"}},
         {[&] { script.Fail("GetNextProcessedPage", 1); }, {"pbatchProcessor->GetNextProcessedPage(&frPage)"}},
         {[&] { script.surplusPages = 1; }, {"more pages than it was given"}},
         {[&] { AddPage(L"abc.txt"); }, {"invalid stoi argument"}},

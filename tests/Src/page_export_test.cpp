@@ -104,6 +104,7 @@ TEST_F(PageExport, NeverCutsAStoredPagesPicturesFromAnotherImage)
     RunBatch();
     WatchProgress(1);
     EXPECT_FALSE(Manager().RecognizePage(&image, 0, false)) << "which leaves its image in the document";
+    EXPECT_THAT(log.Take(), ElementsAre("RecognizePage is cancelled by the host at stage 2"));
     EXPECT_THAT(Save(10, true), IsEmpty());
 
     script.Fail("addProcessedPage");

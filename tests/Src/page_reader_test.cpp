@@ -74,6 +74,7 @@ TEST_F(PageReader, ACancelOrFailureEndsTheBlockWalkButNotTheRecognition)
     const std::vector blocks = {Text(L"one"), Text(L"two"), Text(L"three")};
     WatchProgress(5);
     EXPECT_EQ(Recognize(blocks), (Words{L"one", L"two", L""}));
+    EXPECT_THAT(log.Take(), ElementsAre("The reading of the page's layout is cancelled by the host at stage -1"));
 
     WatchProgress();
     script.Fail("get_IsInverted", 1);

@@ -97,6 +97,8 @@ TEST_F(Recognition, ACancelOutsideTheEngineAnswersFalseAndKeepsTheManager)
         EXPECT_FALSE(Manager().RecognizePage(&image, 0, false));
         EXPECT_EQ(reports.size(), cancelAt + 1);
         EXPECT_EQ(Manager().GetWordCount(), cancelAt == 0 ? 1u : 0u);
+        EXPECT_THAT(log.Take(), ElementsAre("RecognizePage is cancelled by the host at stage " +
+                                            std::to_string(reports.back().first)));
     }
     EXPECT_THAT(script.CallsOf("InitializeEngine"), SizeIs(1));
 }
@@ -119,7 +121,8 @@ TEST_F(Recognition, ACallbackThatThrowsOutsideTheEngineCancelsAndKeepsTheManager
         thrower.calls = 0;
         EXPECT_FALSE(Manager().RecognizePage(&image, 0, false)) << thrower.throwAt;
         EXPECT_EQ(thrower.calls, thrower.throwAt + 1);
-        EXPECT_THAT(log.Take(), ElementsAre("the host gives up"));
+        EXPECT_THAT(log.Take(),
+                    ElementsAre("the host gives up", testing::StartsWith("RecognizePage is cancelled by the host")));
     }
     EXPECT_THAT(script.CallsOf("DeinitializeEngine"), IsEmpty());
 }
@@ -141,7 +144,10 @@ TEST_F(Recognition, AnImageThatTheEngineRefusesAnswersFalseAndKeepsTheManager)
 {
     image.h = 0;
     EXPECT_FALSE(Manager().RecognizePage(&image, 0, false));
+    EXPECT_FALSE(Manager().RecognizeImage(&image));
     EXPECT_THAT(script.CallsOf("DeinitializeEngine"), IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("RecognizePage: the engine did not open the image: impossible bitmap",
+                                        "RecognizeImage: the engine did not open the image: impossible bitmap"));
 }
 
 TEST_F(Recognition, ProcessesEvenWhenTheDocumentTakesNoSink)

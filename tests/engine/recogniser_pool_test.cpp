@@ -1,4 +1,5 @@
 #include "engine/reading/recogniser_pool.h"
+#include "tests/support/process_limits.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,15 @@ TEST_F(RecogniserPool, GivesEachTaskARecogniserOfItsLanguagesAndReportsThoseThat
     RunOnRecognisers(kEnglish, std::move(tasks), progress, 100);
     other.join();
     EXPECT_EQ(english, 20);
+}
+
+TEST_F(RecogniserPool, HasOneThreadForEachCoreThatTheProcessMayRunOn)
+{
+    const auto onTwoCores = [] {
+        const test::CoreLimit twoCores(2);
+        std::exit(twoCores.Holds() && RecogniserThreads() == 2 ? 0 : 1);
+    };
+    EXPECT_EXIT(onTwoCores(), ExitedWithCode(0), Eq(""));
 }
 
 } // namespace
