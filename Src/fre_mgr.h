@@ -6,9 +6,15 @@
 // callbacks included, and throws nothing. When one fails it gives the failure answer named at its declaration and says
 // why in "Quillorn/OCR_Exception.log" under the user's local application-data folder. If the engine did not start,
 // which is logged once, the operations that need it fail without a further record.
+//
+// On Windows the interface is Microsoft's x64 C++ interface, whichever compiler builds the host.
 
 #include "platform/export.h"
 #include "platform/rect.h"
+
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+#include "platform/microsoft_string.h"
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -63,8 +69,18 @@ public:
     /// A dump is named after its page, as "7.txt", and holds height, width and pitch as little-endian 32-bit integers,
     /// the rows as in a ZQImage, and one byte: 0 for colour, else black and white. A damaged dump is logged and passed
     /// over; a name that is not a number fails the run. `pageCount` serves the percentage and `page` has no effect.
-    /// After false, the pages stored until then stay.
+    /// After false, the pages stored until then stay. On Windows `folder` is read as a release build of Microsoft's
+    /// standard library lays it out; a string that does not fit that layout, as of a debug build, is refused.
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    virtual bool RecognizeFolder(const platform::MicrosoftString<wchar_t>& folder, int pageCount, uint32_t page,
+                                 bool withSeparators) = 0;
+    bool RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t page, bool withSeparators)
+    {
+        return RecognizeFolder(platform::MicrosoftStringOf(folder), pageCount, page, withSeparators);
+    }
+#else
     virtual bool RecognizeFolder(const std::wstring& folder, int pageCount, uint32_t page, bool withSeparators) = 0;
+#endif
 
     /// RecognizePage without separators. WARNING: here too, call getInstance again after false.
     virtual bool RecognizeImage(const ZQImage* image) = 0;
@@ -79,7 +95,16 @@ public:
     /// Failure: null.
     virtual const wchar_t* GetWordText(size_t i) = 0;
     /// Failure: all zero.
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    virtual RECT* GetWordRect(RECT* result, size_t i) = 0;
+    RECT GetWordRect(size_t i)
+    {
+        RECT rect;
+        return *GetWordRect(&rect, i);
+    }
+#else
     virtual RECT GetWordRect(size_t i) = 0;
+#endif
     /// Empty when the engine does not know it. Failure: null.
     virtual const wchar_t* GetWordFontName(size_t i) = 0;
     /// In points. Failure: 0.
@@ -158,7 +183,16 @@ public:
     /// Failure: 0.
     virtual size_t GetCharCount(size_t i) = 0;
     /// Failure: all zero.
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    virtual RECT* GetCharRect(RECT* result, size_t i, size_t j) = 0;
+    RECT GetCharRect(size_t i, size_t j)
+    {
+        RECT rect;
+        return *GetCharRect(&rect, i, j);
+    }
+#else
     virtual RECT GetCharRect(size_t i, size_t j) = 0;
+#endif
     /// Failure: null.
     virtual const wchar_t* GetCharText(size_t i, size_t j) = 0;
     /// A value of the engine's choosing. Failure: 1.
@@ -176,7 +210,16 @@ public:
     virtual uint32_t GetWordRotation(size_t i) = 0;
 
     /// The pictures of a stored page (`fromPages`) or of the current one. Failure: all zero.
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    virtual RECT* GetPictureRect(RECT* result, bool fromPages, uint32_t page, size_t j) = 0;
+    RECT GetPictureRect(bool fromPages, uint32_t page, size_t j)
+    {
+        RECT rect;
+        return *GetPictureRect(&rect, fromPages, page, j);
+    }
+#else
     virtual RECT GetPictureRect(bool fromPages, uint32_t page, size_t j) = 0;
+#endif
     /// Empty until SavePageImages. Failure: null.
     virtual const wchar_t* GetPicturePath(bool fromPages, uint32_t page, size_t j) = 0;
     /// Failure: 0.

@@ -24,6 +24,8 @@ if(WIN32)
     if(TARGET ocr-host)
         install(TARGETS ocr-host)
     endif()
+    # For hosts of Microsoft's compiler, beside MinGW's own import library.
+    install(FILES $<TARGET_PROPERTY:QuillornOcr,MICROSOFT_IMPORT_LIBRARY> DESTINATION ${CMAKE_INSTALL_LIBDIR})
 elseif(TARGET FREngine)
     set_target_properties(FREngine PROPERTIES INSTALL_RPATH $ORIGIN/..)
     install(TARGETS FREngine DESTINATION ${CMAKE_INSTALL_LIBDIR}/qeltra)
@@ -31,7 +33,7 @@ endif()
 
 install(FILES Src/fre_mgr.h DESTINATION ${header_dir}/Src)
 install(FILES image_interface/ocr_image.h DESTINATION ${header_dir}/image_interface)
-install(FILES platform/export.h platform/rect.h DESTINATION ${header_dir}/platform)
+install(FILES platform/export.h platform/microsoft_string.h platform/rect.h DESTINATION ${header_dir}/platform)
 
 install(EXPORT QuillornOcr NAMESPACE Quillorn:: FILE QuillornOcrConfig.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(QuillornOcrConfigVersion.cmake COMPATIBILITY SameMajorVersion)

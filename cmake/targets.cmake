@@ -105,3 +105,24 @@ function(quillorn_limit_exports target script)
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
     endif()
 endfunction()
+
+# quillorn_microsoft_exports(<target> <module-definition file>)
+# Adds the file's exports to those that the DLL declares itself, and writes lib/<target>.lib, the import library that
+# Microsoft's linkers take, for those exports and the DLL's plain C names.
+function(quillorn_microsoft_exports target definitions)
+    find_program(QUILLORN_DLLTOOL llvm-dlltool REQUIRED)
+    target_sources(${target} PRIVATE ${definitions})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${definitions})
+    file(STRINGS ${definitions} exports REGEX "^ +\"")
+    list(TRANSFORM exports REPLACE "=.*" "")
+    list(JOIN exports "\n" exports)
+    set(import_definitions ${CMAKE_CURRENT_BINARY_DIR}/${target}_import.def)
+    file(WRITE ${import_definitions} "LIBRARY ${target}.dll\nEXPORTS\n    getInstance\n${exports}\n")
+    set(import_library ${PROJECT_BINARY_DIR}/lib/${target}.lib)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/lib
+        COMMAND ${QUILLORN_DLLTOOL} -m i386:x86-64 -d ${import_definitions} -l ${import_library}
+        BYPRODUCTS ${import_library}
+        VERBATIM)
+    set_property(TARGET ${target} PROPERTY MICROSOFT_IMPORT_LIBRARY ${import_library})
+endfunction()

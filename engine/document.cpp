@@ -1,6 +1,7 @@
 #include "engine/document.h"
 
 #include "engine/export/export.h"
+#include "engine/imaging/tones.h"
 #include "engine/page_pipeline.h"
 #include "engine/sources/source_file.h"
 #include "platform/paths.h"
@@ -25,6 +26,20 @@ std::vector<LONG> ChosenPages(IIntsCollection* listed, int pageCount)
             throw ComError{E_INVALIDARG, L"The source has no page with the index " + std::to_wstring(index) +
                                              L"; its last has the index " + std::to_wstring(pageCount - 1) + L"."};
     return indices;
+}
+
+ColourPixels ColourPixelsOf(const Raster& raster)
+{
+    const Raster colour = Converted(raster, ColourType::Colour);
+    ColourPixels pixels{colour.Width(), colour.Height()};
+    pixels.rgb.reserve(size_t{3} * pixels.width * pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const l_uint32* row = colour.Row(y);
+        for (int x = 0; x < pixels.width; ++x)
+            for (const int shift : {L_RED_SHIFT, L_GREEN_SHIFT, L_BLUE_SHIFT})
+                pixels.rgb.push_back(static_cast<uint8_t>(row[x] >> shift));
+    }
+    return pixels;
 }
 
 class Document final : public DocumentBase {
@@ -96,8 +111,17 @@ public:
         return Call([&] {
             std::vector<ExportPage> pages;
             for (const auto& page : m_pages) {
-                const ImageDocument& image = ImageOf(*page);
-                pages.push_back({image.Bounds().right, image.Bounds().bottom, image.Dpi(), page->layout});
+                ImageDocument& image = ImageOf(*page);
+                // The pixels were let go once the page was read, so they are read again, and let go again.
+                const auto pictures = [&image](std::span<const RECT> rects) {
+                    std::vector<ColourPixels> pixels;
+                    const Raster whole = image.Pixels();
+                    for (const RECT& rect : rects)
+                        pixels.push_back(ColourPixelsOf(whole.Clipped(rect)));
+                    image.Unload();
+                    return pixels;
+                };
+                pages.push_back({image.Bounds().right, image.Bounds().bottom, image.Dpi(), page->layout, pictures});
             }
             ExportPages(pages, platform::NativePath(&Required(path)), format, SynthesisModeOf(params));
         });

@@ -55,7 +55,8 @@ struct COCR_ReleaseDeleter {
 template <class T, class Deleter>
 class COCR_SharedPtr {
 public:
-    /// Takes over `object`, and disposes of it even when this throws std::bad_alloc. Null gives an empty holder.
+    /// Takes over `object`, and disposes of it even when this throws std::bad_alloc. Null gives an empty holder. A host
+    /// built with Microsoft's compiler, whom no exception can reach, gets an empty holder in place of std::bad_alloc.
     explicit COCR_SharedPtr(T* object = nullptr);
     COCR_SharedPtr(const COCR_SharedPtr& other) noexcept;
     ~COCR_SharedPtr();
@@ -102,7 +103,8 @@ public:
     IOCR_Image(const IOCR_Image& other);
     IOCR_Image& operator=(const IOCR_Image& other);
 
-    /// A new image, to be ended with Release. Never null; throws std::bad_alloc.
+    /// A new image, to be ended with Release. Never null; throws std::bad_alloc. A host built with Microsoft's
+    /// compiler, whom no exception can reach, gets null in place of std::bad_alloc.
     ///
     ///     channels  bits   a row of `data`
     ///     1         1      eight pixels a byte, most significant bit first; a set bit is ink
@@ -120,10 +122,21 @@ public:
 
     /// The outlines of a 1-bit image as it is now, without specks and holes of one or two pixels. The path may outlive
     /// the image. Any other image gives an empty holder. Running out of memory shows as std::bad_alloc, an empty holder
-    /// or a path of no points.
+    /// or a path of no points; on Windows, where hosts of either compiler share this function, never as an exception.
     ///
     /// This is meant for glyphs: on dithered pictures the time grows with the cube of the side.
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    /// Makes the holder in `result`, which is raw storage or an empty holder, and answers `result`.
+    virtual PathHolder* GetPathData(PathHolder* result) = 0;
+    PathHolder GetPathData()
+    {
+        PathHolder path;
+        GetPathData(&path);
+        return path;
+    }
+#else
     virtual PathHolder GetPathData() = 0;
+#endif
 
 protected:
     virtual ~IOCR_Image();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -69,6 +71,47 @@ private:
     std::atomic<size_t> m_queued = 0;
     size_t m_awakeWorkers = 0;
     std::unique_ptr<Workers> m_workers;
+};
+
+/// Tasks of a pool that are waited for together: none of them is still running once Wait has returned or the batch
+/// has gone, whatever failed.
+template <class Result>
+class TaskBatch {
+public:
+    explicit TaskBatch(ThreadPool& pool) : m_pool(&pool) {}
+    TaskBatch(TaskBatch&&) noexcept = default;
+    TaskBatch& operator=(TaskBatch&&) = delete;
+    ~TaskBatch() { Wait(); }
+
+    /// Throws when the task cannot be queued, and the tasks queued before it run on.
+    template <class Task>
+    void Submit(Task task)
+    {
+        m_running.reserve(m_running.size() + 1);
+        m_running.push_back(m_pool->Submit(std::move(task)));
+    }
+
+    void Wait() noexcept
+    {
+        for (const std::future<Result>& result : m_running)
+            m_pool->Wait(result);
+    }
+
+    /// Waits, then answers the results in the order of their tasks, or throws the failure of the first that failed.
+    std::vector<Result> Results()
+    {
+        Wait();
+        std::vector<std::future<Result>> done = std::exchange(m_running, {});
+        std::vector<Result> results;
+        results.reserve(done.size());
+        for (std::future<Result>& result : done)
+            results.push_back(result.get());
+        return results;
+    }
+
+private:
+    ThreadPool* m_pool;
+    std::vector<std::future<Result>> m_running;
 };
 
 } // namespace platform

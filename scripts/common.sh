@@ -6,11 +6,12 @@ build_packages=(g++ cmake ninja-build pkgconf)
 engine_packages=(libtesseract-dev tesseract-ocr-eng libleptonica-dev libpoppler-cpp-dev libpng-dev libjpeg-dev
     libtiff-dev zlib1g-dev)
 example_packages=(libstb-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
-    python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress poppler-utils qpdf)
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng)
-windows_test_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
-    poppler-utils qpdf)
+# What the tests run besides themselves, on either system: fonts, readers of the written documents, PDF tools.
+test_tool_packages=(fonts-dejavu-core python3-docx python3-openpyxl python3-xlrd libreoffice-writer libreoffice-impress
+    libreoffice-calc poppler-utils qpdf)
+# The bold and italic faces that the tests render their pages in.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev fonts-dejavu-extra "${test_tool_packages[@]}")
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest tesseract-ocr-eng clang lld llvm)
 # What scripts/windows_libraries builds the engine's libraries with.
 windows_library_packages=(dpkg-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build nasm pkgconf
     libz-mingw-w64-dev xz-utils bzip2)
@@ -33,6 +34,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# What runs a program built with the sanitizers: their fixed address ranges collide with the wide address randomisation
+# of newer kernels.
+sanitizer_launcher=()
+if setarch -R true 2>/dev/null; then sanitizer_launcher=(setarch -R); fi
+
 # Installs what a preset needs and configures it.
 configure() {
     local options=()
@@ -42,7 +48,7 @@ configure() {
         ;;
     windows)
         install_packages "${build_packages[@]}" "${example_packages[@]}" "${windows_packages[@]}" \
-            "${windows_test_packages[@]}"
+            "${test_tool_packages[@]}"
         local libraries tessdata
         libraries=$(scripts/windows_libraries)
         # The languages go beside the engine, from where Debian's package puts them.

@@ -9,7 +9,6 @@ namespace {
 
 namespace ocr = framework::core::ocr;
 
-using GlyphTaskResult = GlyphInfo;
 using ImagePtr = std::unique_ptr<ocr::IOCR_Image, ocr::COCR_ReleaseDeleter<ocr::IOCR_Image>>;
 
 template <class Number>
@@ -28,7 +27,7 @@ std::vector<GlyphPoint> PointsOf(ocr::IOCR_PathData& path)
     return points;
 }
 
-GlyphTaskResult GlyphTask(const GlyphJob& job, uint32_t page)
+GlyphInfo GlyphTask(const GlyphJob& job, uint32_t page)
 {
     std::vector<GlyphPoint> points = ConvertImageToPath(job.bitmap.Get(), job.keepBits, page);
     return {static_cast<uint32_t>(points.size()), std::move(points), job.baselineOffset};
@@ -86,22 +85,14 @@ std::vector<GlyphPoint> ConvertImageToPath(HBITMAP bitmap, bool keepBits, uint32
     return PointsOf(*path);
 }
 
-GlyphOutliner::~GlyphOutliner()
-{
-    for (const Word& word : m_words)
-        WaitFor(word);
-}
-
 void GlyphOutliner::Start(std::vector<GlyphJob>& jobs, size_t word)
 {
-    Word& started = m_words.emplace_back(Word{word, std::move(jobs)});
+    Word& started = m_words.emplace_back(Word{word, std::move(jobs), platform::TaskBatch<GlyphInfo>(m_pool)});
     jobs.clear();
     try {
-        started.glyphs.reserve(started.jobs.size());
         for (const GlyphJob& job : started.jobs)
-            started.glyphs.push_back(m_pool.Submit([&job, page = m_page] { return GlyphTask(job, page); }));
+            started.glyphs.Submit([&job, page = m_page] { return GlyphTask(job, page); });
     } catch (...) {
-        WaitFor(started);
         m_words.pop_back();
         throw;
     }
@@ -112,13 +103,12 @@ std::exception_ptr GlyphOutliner::Finish(std::vector<WordInfo>& words) noexcept
     std::exception_ptr failure;
     size_t firstLost = words.size();
     for (Word& word : m_words) {
-        WaitFor(word);
+        word.glyphs.Wait();
         // A word that failed before it was listed has no place to lose.
         if (failure || word.index >= words.size())
             continue;
         try {
-            for (std::future<GlyphInfo>& glyph : word.glyphs)
-                words[word.index].glyphs.push_back(glyph.get());
+            std::ranges::move(word.glyphs.Results(), std::back_inserter(words[word.index].glyphs));
         } catch (...) {
             failure = std::current_exception();
             firstLost = word.index;
@@ -127,12 +117,6 @@ std::exception_ptr GlyphOutliner::Finish(std::vector<WordInfo>& words) noexcept
     m_words.clear();
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(firstLost), words.end());
     return failure;
-}
-
-void GlyphOutliner::WaitFor(const Word& word) noexcept
-{
-    for (const std::future<GlyphInfo>& glyph : word.glyphs)
-        m_pool.Wait(glyph);
 }
 
 } // namespace own

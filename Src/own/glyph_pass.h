@@ -43,7 +43,7 @@ public:
     GlyphOutliner(const GlyphOutliner&) = delete;
     GlyphOutliner& operator=(const GlyphOutliner&) = delete;
     /// Waits for the outlines that are still being made.
-    ~GlyphOutliner();
+    ~GlyphOutliner() = default;
 
     /// Starts outlining the glyphs of the word that will stand at `word` in the list given to Finish, and empties the
     /// jobs. When it throws, none of them is being outlined.
@@ -57,10 +57,9 @@ private:
     struct Word {
         size_t index = 0;
         std::vector<GlyphJob> jobs;
-        std::vector<std::future<GlyphInfo>> glyphs = {};
+        /// After the jobs, so that it waits for its tasks before they go.
+        platform::TaskBatch<GlyphInfo> glyphs;
     };
-
-    void WaitFor(const Word& word) noexcept;
 
     platform::ThreadPool& m_pool;
     const uint32_t m_page;

@@ -46,28 +46,9 @@ CImageSource::~CImageSource()
         FindClose(m_findHandle);
 }
 
-HRESULT CImageSource::QueryInterface(REFIID iid, void** object)
+bool CImageSource::Answers(REFIID iid) const
 {
-    if (!object)
-        return E_POINTER;
-    *object = iid == IID_IUnknown || iid == IID_IImageSource ? this : nullptr;
-    if (!*object)
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG CImageSource::AddRef()
-{
-    return ++m_refCount;
-}
-
-ULONG CImageSource::Release()
-{
-    const ULONG count = --m_refCount;
-    if (count == 0)
-        delete this;
-    return count;
+    return iid == IID_IImageSource;
 }
 
 HRESULT CImageSource::NextFileStub(BSTR* path)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Src/own/engine_calls.h"
+#include "platform/reference_counted.h"
 
-#include <atomic>
 #include <vector>
 
 namespace own {
@@ -17,21 +17,19 @@ struct ImageFileRecord {
 extern std::vector<ImageFileRecord> g_imageFileRecords;
 
 /// Feeds the dumps of a folder to the engine's batch processor. A dump that cannot be used is logged and passed over.
-class CImageSource final : public IImageSource {
+class CImageSource final : public platform::ReferenceCounted<IImageSource> {
 public:
     /// `folder` is put before each file name as it stands.
     CImageSource(std::wstring folder, bool correctSkew) : m_folder(std::move(folder)), m_correctSkew(correctSkew) {}
-
-    HRESULT QueryInterface(REFIID iid, void** object) override;
-    ULONG AddRef() override;
-    ULONG Release() override;
 
     HRESULT NextFileStub(BSTR* path) override;
     HRESULT IsFolderExhausted(VARIANT_BOOL* exhausted) override;
     HRESULT OpenNextImageDump(IImageDocument** image) override;
 
 private:
-    ~CImageSource();
+    ~CImageSource() override;
+
+    bool Answers(REFIID iid) const override;
 
     HRESULT FindNextDump(std::wstring& name);
     HRESULT OpenDump(const std::wstring& name, IImageDocument** image) const;
@@ -39,7 +37,6 @@ private:
     std::wstring m_folder;
     HANDLE m_findHandle = INVALID_HANDLE_VALUE;
     bool m_exhausted = false;
-    std::atomic<ULONG> m_refCount = 0;
     bool m_correctSkew;
 };
 

@@ -3,10 +3,11 @@
 #include "Src/fre_mgr.h"
 #include "Src/own/engine_objects.h"
 #include "Src/own/failure_log.h"
+#include "Src/own/host_shapes.h"
+#include "Src/own/instance_base.h"
 #include "Src/own/options.h"
 #include "Src/own/results.h"
 #include "Src/own/scope_exit.h"
-#include "Src/own/singleton.h"
 
 #include <optional>
 
@@ -14,12 +15,18 @@ namespace own {
 
 /// The manager. Its state comes in three groups, so that the readers can be given just what they need; its operations
 /// are defined in a file for each concern.
-class FreMgr final : public vek::IFreMgr,
+class FreMgr final : public HostShapes,
                      public Singleton<FreMgr>,
                      private EngineObjects,
                      private Options,
                      private Results {
 public:
+    // Where HostShapes gives these a second shape, that one stays in view.
+    using HostShapes::GetCharRect;
+    using HostShapes::GetPictureRect;
+    using HostShapes::GetWordRect;
+    using HostShapes::RecognizeFolder;
+
     bool SetLanguage(const wchar_t* languages) override;
     void SetProgressCallback(ProgressCallback fn, void* ctx) override;
     void SetSkewCallback(SkewCallback fn, void* ctx) override;

@@ -15,7 +15,7 @@ struct ReadContext {
 
 /// What the paragraphs of one text block have in common.
 struct TextBlockTraits {
-    /// The characters stand below each other.
+    /// Stacked text: the characters stand below each other.
     bool textTypeFlag = false;
     bool isInverted = false;
     Rotation rotation = Rotation::None;

@@ -48,6 +48,7 @@ struct WordInfo {
     uint32_t color = 0;
     bool isSeparator = false;
     int32_t thickness = 0;
+    /// Of a block of stacked text, whose characters stand below each other and are words of their own.
     bool textTypeFlag = false;
     std::vector<CharInfo> chars;
     std::vector<GlyphInfo> glyphs;

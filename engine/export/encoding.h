@@ -11,6 +11,9 @@ std::string EscapeMarkup(std::wstring_view text);
 
 std::u16string ToUtf16(std::wstring_view text);
 
+/// Bytes as base64, in which text formats hold binary files.
+std::string Base64(std::string_view bytes);
+
 constexpr bool IsHighSurrogate(char16_t unit)
 {
     return unit >= 0xD800 && unit < 0xDC00;

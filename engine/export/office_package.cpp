@@ -47,6 +47,13 @@ void OfficePackage::Add(std::string_view path, std::string_view type, std::strin
            R"(" ContentType="application/vnd.openxmlformats-officedocument.)", type, R"(+xml"/>)");
 }
 
+std::string OfficePackage::AddPicture(std::string_view source, std::string_view folder, std::string png)
+{
+    const std::string path = Concat(folder, "picture", ++m_pictureCount, ".png");
+    m_files.push_back({path, std::move(png)});
+    return Relate(source, "image", path);
+}
+
 std::string OfficePackage::Relate(std::string_view source, std::string_view kind, std::string_view target)
 {
     std::vector<std::string>& elements = m_relationships[std::string(source)];
@@ -64,7 +71,9 @@ std::string OfficePackage::Pack() const
         {"[Content_Types].xml",
          Concat(kDeclaration, R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)",
                 R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)",
-                R"(<Default Extension="xml" ContentType="application/xml"/>)", m_contentTypes, "</Types>")});
+                R"(<Default Extension="xml" ContentType="application/xml"/>)",
+                m_pictureCount > 0 ? R"(<Default Extension="png" ContentType="image/png"/>)" : "", m_contentTypes,
+                "</Types>")});
     for (const auto& [source, elements] : m_relationships)
         members.push_back(RelationshipsFile(source, elements));
     members.insert(members.end(), m_files.begin(), m_files.end());

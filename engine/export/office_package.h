@@ -20,6 +20,9 @@ public:
 
     /// `type` is what sets the content type apart from the other office ones, such as "spreadsheetml.worksheet".
     void Add(std::string_view path, std::string_view type, std::string_view xml);
+    /// Adds a PNG picture as the next one of its folder, such as "word/media/", and has `source` refer to it. Answers
+    /// the identifier to do it by.
+    std::string AddPicture(std::string_view source, std::string_view folder, std::string png);
     /// Makes one file refer to another, and answers the identifier to do it by.
     std::string Relate(std::string_view source, std::string_view kind, std::string_view target);
 
@@ -28,6 +31,7 @@ public:
 private:
     std::vector<Member> m_files;
     std::string m_contentTypes;
+    size_t m_pictureCount = 0;
     /// The Relationship elements of each source.
     std::map<std::string, std::vector<std::string>> m_relationships;
 };

@@ -1,3 +1,4 @@
+#include "engine/export/drawing.h"
 #include "engine/export/encoding.h"
 #include "engine/export/formats.h"
 #include "engine/export/office_package.h"
@@ -18,13 +19,7 @@ constexpr uint32_t kFirstSlideId = 256;
 constexpr uint32_t kMasterId = 0x80000000;
 constexpr uint32_t kLayoutId = kMasterId + 1;
 
-constexpr std::string_view kDrawingXmlns = R"( xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")";
-
-int64_t Emu(int64_t twips)
-{
-    constexpr int kEmuPerTwip = 635;
-    return twips * kEmuPerTwip;
-}
+constexpr std::string_view kMediaFolder = "ppt/media/";
 
 int HundredthsOfPoint(int twips)
 {
@@ -43,36 +38,110 @@ std::string ShapeTree(std::string_view shapes)
                   "<p:grpSpPr/>", shapes, "</p:spTree></p:cSld>");
 }
 
+std::string Format(const Paragraph& paragraph, Emphasis emphasis)
+{
+    return Concat(R"(<a:rPr sz=")", HundredthsOfPoint(paragraph.fontSize), emphasis.isBold ? R"(" b="1)" : "",
+                  emphasis.isItalic ? R"(" i="1)" : "", R"("><a:latin typeface=")", kFontName, R"("/></a:rPr>)");
+}
+
+std::string Runs(const Paragraph& paragraph, const std::vector<Run>& runs)
+{
+    std::string xml;
+    for (const Run& run : runs)
+        Append(xml, "<a:r>", Format(paragraph, run.emphasis), "<a:t>", EscapeMarkup(run.text), "</a:t></a:r>");
+    return xml;
+}
+
+std::string_view Direction(const Paragraph& paragraph)
+{
+    return paragraph.isRightToLeft ? R"( algn="r" rtl="1")" : "";
+}
+
+std::string Offset(const RECT& box)
+{
+    return Concat(R"(<a:off x=")", Emu(box.left), R"(" y=")", Emu(box.top), R"("/><a:ext cx=")",
+                  Emu(box.right - box.left), R"(" cy=")", Emu(box.bottom - box.top), R"("/>)");
+}
+
 std::string TextBox(const Paragraph& paragraph, int id)
 {
-    const std::string format = Concat(R"(<a:rPr sz=")", HundredthsOfPoint(paragraph.fontSize),
-                                      R"("><a:latin typeface=")", kFontName, R"("/></a:rPr>)");
     std::string lines;
     for (const Line& line : paragraph.lines) {
         if (!lines.empty())
-            Append(lines, "<a:br>", format, "</a:br>");
-        Append(lines, "<a:r>", format, "<a:t>", EscapeMarkup(line.Text()), "</a:t></a:r>");
+            Append(lines, "<a:br>", Format(paragraph, {}), "</a:br>");
+        lines += Runs(paragraph, line.Runs());
     }
 
     constexpr int kLargestPitch = 1584 * kTwipsPerPoint;
     const RECT& frame = paragraph.frame;
     return Concat(R"(<p:sp><p:nvSpPr><p:cNvPr id=")", id, R"(" name="Text )", id,
-                  R"("/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=")", Emu(frame.left),
-                  R"(" y=")", Emu(frame.top), R"("/><a:ext cx=")", Emu(frame.right - frame.left), R"(" cy=")",
-                  Emu(frame.bottom - frame.top),
-                  R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr>)",
+                  R"("/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm>)", Offset(frame),
+                  R"(</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr>)",
                   R"(<p:txBody><a:bodyPr wrap="square" lIns="0" tIns="0" rIns="0" bIns="0"/><a:p><a:pPr)",
-                  paragraph.isRightToLeft ? R"( algn="r" rtl="1")" : "", R"(><a:lnSpc><a:spcPts val=")",
+                  Direction(paragraph), R"(><a:lnSpc><a:spcPts val=")",
                   HundredthsOfPoint(std::min(paragraph.linePitch, kLargestPitch)), R"("/></a:lnSpc></a:pPr>)", lines,
                   "</a:p></p:txBody></p:sp>");
 }
 
-std::string Slide(const Page& page)
+std::string Border(std::string_view side, bool isRuled)
+{
+    constexpr int kRuleWidth = Emu(kTwipsPerPoint / 2);
+    return Concat("<a:", side,
+                  isRuled ? Concat(R"( w=")", kRuleWidth, R"("><a:solidFill><a:srgbClr val="000000"/></a:solidFill>)")
+                          : "><a:noFill/>",
+                  "</a:", side, ">");
+}
+
+std::string CellXml(const Cell& cell, int fontSize)
+{
+    std::string paragraphs;
+    for (const Paragraph& paragraph : cell.paragraphs)
+        Append(paragraphs, "<a:p><a:pPr", Direction(paragraph), "/>", Runs(paragraph, paragraph.FlowingRuns()),
+               "</a:p>");
+    if (paragraphs.empty())
+        paragraphs = Concat(R"(<a:p><a:endParaRPr sz=")", HundredthsOfPoint(fontSize), R"("/></a:p>)");
+    const Rules& rules = cell.rules;
+    return Concat("<a:tc><a:txBody><a:bodyPr/><a:lstStyle/>", paragraphs, R"(</a:txBody><a:tcPr marL=")",
+                  Emu(kCellMargin), R"(" marR=")", Emu(kCellMargin), R"(" marT="0" marB="0">)",
+                  Border("lnL", rules.left), Border("lnR", rules.right), Border("lnT", rules.top),
+                  Border("lnB", rules.bottom), "<a:noFill/></a:tcPr></a:tc>");
+}
+
+std::string TableFrame(const Table& table, int id)
+{
+    const TableLayout layout(table, 0);
+    std::string grid;
+    for (const LONG width : layout.columnWidths)
+        Append(grid, R"(<a:gridCol w=")", Emu(width), R"("/>)");
+    std::string rows;
+    for (size_t row = 0; row < table.RowCount(); ++row) {
+        Append(rows, R"(<a:tr h=")", Emu(layout.rowHeights[row]), R"(">)");
+        for (size_t column = 0; column < table.ColumnCount(); ++column)
+            rows += CellXml(table.At(row, column), table.FontSize());
+        rows += "</a:tr>";
+    }
+    return Concat(R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=")", id, R"(" name="Table )", id,
+                  R"("/><p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/>)",
+                  "</p:nvGraphicFramePr><p:xfrm>", Offset(table.Box()),
+                  R"(</p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table">)",
+                  "<a:tbl><a:tblPr/><a:tblGrid>", grid, "</a:tblGrid>", rows,
+                  "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+}
+
+std::string Slide(const Page& page, OfficePackage& package, std::string_view path)
 {
     std::string shapes;
     int id = 1;
-    for (const Paragraph& paragraph : page.paragraphs)
-        shapes += TextBox(paragraph, ++id);
+    for (const Block& block : page.blocks) {
+        ++id;
+        Visit(
+            block, [&](const Paragraph& paragraph) { shapes += TextBox(paragraph, id); },
+            [&](const Table& table) { shapes += TableFrame(table, id); },
+            [&](const Picture& picture) {
+                shapes += PictureElement("p", id, package.AddPicture(path, kMediaFolder, picture.png), picture.box,
+                                         "<p:nvPr/>");
+            });
+    }
     return Root("sld", ShapeTree(shapes));
 }
 
@@ -129,7 +198,7 @@ std::string WritePptx(std::span<const Page> pages)
                              R"("/></p:sldMasterIdLst><p:sldIdLst>)");
     for (size_t index = 0; index < pages.size(); ++index) {
         const std::string path = Concat("ppt/slides/slide", index + 1, ".xml");
-        package.Add(path, "presentationml.slide", Slide(pages[index]));
+        package.Add(path, "presentationml.slide", Slide(pages[index], package, path));
         package.Relate(path, "slideLayout", kLayoutPath);
         Append(xml, R"(<p:sldId id=")", kFirstSlideId + index, R"(" r:id=")",
                package.Relate(kPresentationPath, "slide", path), R"("/>)");

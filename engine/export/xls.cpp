@@ -7,6 +7,7 @@
 #include "engine/export/workbook.h"
 #include "platform/com_error.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace engine::writers {
@@ -24,8 +25,10 @@ enum class RecordType : uint16_t {
     Sst = 0x00FC,
     LabelSst = 0x00FD,
     Dimensions = 0x0200,
+    Number = 0x0203,
     Window2 = 0x023E,
     Style = 0x0293,
+    Format = 0x041E,
     Bof = 0x0809,
 };
 
@@ -38,9 +41,13 @@ constexpr size_t kMostRows = 65536;
 constexpr uint8_t kNarrowText = 0;
 constexpr uint8_t kWideText = 1;
 
-// Fifteen style formats and the default cell format must come first; ours follows them.
+// Fifteen style formats and the default cell format must come first; ours follow them, the one for texts and then one
+// for each number format.
 constexpr uint16_t kDefaultFormat = 15;
 constexpr uint16_t kTextFormat = 16;
+constexpr uint16_t kFirstNumberFormat = 17;
+/// Those below are the format's own.
+constexpr uint16_t kFirstCustomFormat = 164;
 
 std::string ShortText(std::string_view ascii)
 {
@@ -82,7 +89,7 @@ std::string Fonts()
     return Concat(font, font, font, font);
 }
 
-std::string Formats()
+std::string Formats(std::span<const std::string> numberFormats)
 {
     constexpr uint16_t kStyle = 0xFFF5;
     constexpr uint16_t kCell = 0x0001;
@@ -91,15 +98,21 @@ std::string Formats()
     constexpr uint32_t kAlignBottom = 0x0020;
     constexpr uint16_t kSystemColours = 0x20C0;
     constexpr uint32_t kNormalStyle = 0xFF008000;
-    const auto format = [](size_t kind) {
-        return Record(RecordType::Xf, U16(0), U16(0), U16(kind), U32(kAlignBottom), U32(0), U32(0),
+    const auto format = [](size_t kind, size_t numberFormat = 0) {
+        return Record(RecordType::Xf, U16(0), U16(numberFormat), U16(kind), U32(kAlignBottom), U32(0), U32(0),
                       U16(kSystemColours));
     };
 
     std::string records;
+    for (size_t index = 0; index < numberFormats.size(); ++index)
+        records += Record(RecordType::Format, U16(kFirstCustomFormat + index), U16(numberFormats[index].size()),
+                          U8(kNarrowText), numberFormats[index]);
     for (size_t index = 0; index < kDefaultFormat; ++index)
         records += format(kStyle);
-    return Concat(records, format(kCell), format(kCell | kQuotePrefix), Record(RecordType::Style, U32(kNormalStyle)));
+    records += format(kCell) + format(kCell | kQuotePrefix);
+    for (size_t index = 0; index < numberFormats.size(); ++index)
+        records += format(kCell, kFirstCustomFormat + index);
+    return records + Record(RecordType::Style, U32(kNormalStyle));
 }
 
 /// The table goes on in Continue records. It may be cut between characters, where the flag byte is then repeated, but
@@ -150,9 +163,13 @@ std::string Worksheet(const Sheet& sheet, bool isShown)
     records +=
         Record(RecordType::Dimensions, U32(0), U32(sheet.rows.size()), U16(0), U16(sheet.columnWidths.size()), U16(0));
     for (size_t row = 0; row < sheet.rows.size(); ++row)
-        for (size_t column = 0; column < sheet.rows[row].size(); ++column)
-            records +=
-                Record(RecordType::LabelSst, U16(row), U16(column), U16(kTextFormat), U32(sheet.rows[row][column]));
+        for (size_t column = 0; column < sheet.rows[row].size(); ++column) {
+            const SheetCell& cell = sheet.rows[row][column];
+            records += cell.text
+                           ? Record(RecordType::LabelSst, U16(row), U16(column), U16(kTextFormat), U32(*cell.text))
+                           : Record(RecordType::Number, U16(row), U16(column), U16(kFirstNumberFormat + cell.format),
+                                    U64(std::bit_cast<uint64_t>(cell.number)));
+        }
     records += Record(RecordType::Window2, U16(kGridAndHeadings | (isShown ? kSelectedAndShown : 0)), U32(0),
                       U32(kGridColour), U32(0), U32(0));
     return records + Record(RecordType::Eof);
@@ -170,7 +187,7 @@ std::string WriteXls(std::span<const Page> pages)
     constexpr uint16_t kUtf16CodePage = 1200;
     const Workbook workbook = MakeWorkbook(pages);
     std::string head = Concat(Bof(Substream::Globals), Record(RecordType::CodePage, U16(kUtf16CodePage)),
-                              WorkbookWindow(), Fonts(), Formats());
+                              WorkbookWindow(), Fonts(), Formats(workbook.numberFormats));
     const std::string tail = SharedTexts(workbook.texts) + Record(RecordType::Eof);
 
     // The entries stand between the two, and tell where in the stream each sheet begins.

@@ -1,7 +1,7 @@
 #include "engine/imaging/image_document.h"
 
+#include "engine/imaging/evenly_lit.h"
 #include "engine/imaging/image_view.h"
-#include "engine/imaging/light_evening.h"
 #include "engine/imaging/tones.h"
 
 namespace engine {

@@ -65,23 +65,10 @@ auto ForEachBand(const std::vector<Band>& bands, Work work)
         return results;
     }
     platform::ThreadPool workers;
-    std::vector<std::future<Result>> running;
-    std::exception_ptr failure;
-    try {
-        running.reserve(bands.size());
-        for (size_t index = 0; index < bands.size(); ++index)
-            running.push_back(workers.Submit([&work, index] { return work(index); }));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // No band may still be at work when its raster goes.
-    for (const auto& result : running)
-        workers.Wait(result);
-    if (failure)
-        std::rethrow_exception(failure);
-    for (auto& result : running)
-        results.push_back(result.get());
-    return results;
+    platform::TaskBatch<Result> running(workers);
+    for (size_t index = 0; index < bands.size(); ++index)
+        running.Submit([&work, index] { return work(index); });
+    return running.Results();
 }
 
 } // namespace

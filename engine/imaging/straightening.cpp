@@ -1,6 +1,6 @@
 #include "engine/imaging/straightening.h"
 
-#include "engine/imaging/light_evening.h"
+#include "engine/imaging/evenly_lit.h"
 #include "engine/imaging/tones.h"
 
 #include <algorithm>

@@ -84,6 +84,22 @@ Raster Converted(const Raster& raster, ColourType type)
     return type == ColourType::Gray ? gray : Raster(pixThresholdToBinary(gray, Threshold(gray)));
 }
 
+Raster WithoutNeedlessColour(const Raster& raster)
+{
+    if (raster.Type() != ColourType::Colour)
+        return raster;
+    for (int y = 0; y < raster.Height(); ++y) {
+        const l_uint32* row = raster.Row(y);
+        for (int x = 0; x < raster.Width(); ++x) {
+            const l_uint32 pixel = row[x];
+            const l_uint32 red = pixel >> L_RED_SHIFT & 0xFF;
+            if ((pixel >> L_GREEN_SHIFT & 0xFF) != red || (pixel >> L_BLUE_SHIFT & 0xFF) != red)
+                return raster;
+        }
+    }
+    return Converted(raster, ColourType::Gray);
+}
+
 bool IsMostlyBlack(const Raster& blackWhite)
 {
     float share = 0;

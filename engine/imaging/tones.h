@@ -9,6 +9,10 @@ namespace engine {
 /// The image in another colour type, or itself. Black and white is cut halfway between its dark and its light tones.
 Raster Converted(const Raster& raster, ColourType type);
 
+/// A colour image whose pixels are all gray becomes a gray one, which costs a quarter of the memory; any other image
+/// stays as it is.
+Raster WithoutNeedlessColour(const Raster& raster);
+
 /// Whether most of a 1-bit image is black.
 bool IsMostlyBlack(const Raster& blackWhite);
 

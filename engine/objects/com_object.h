@@ -4,11 +4,10 @@
 #include "engine_api/interface_ptr.h"
 #include "platform/bstr.h"
 #include "platform/com_error.h"
+#include "platform/reference_counted.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -126,38 +125,12 @@ HRESULT IgnoreHint(Value value, const char* name = __builtin_FUNCTION()) noexcep
     return Assign(unused, value, name);
 }
 
-/// The reference counting of an object that implements `Interfaces`. Objects come from Make.
+/// An object of the engine that implements `Interfaces`, whose life the observer sees. Objects come from Make.
 template <class... Interfaces>
-class ComObject : public Interfaces... {
-public:
-    ComObject(const ComObject&) = delete;
-    ComObject& operator=(const ComObject&) = delete;
-
-    HRESULT QueryInterface(REFIID iid, void** object) final
-    {
-        using Identity = std::tuple_element_t<0, std::tuple<Interfaces...>>;
-        if (!object)
-            return E_POINTER;
-        *object = iid == IID_IUnknown ? static_cast<Identity*>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-
-    ULONG AddRef() final { return ++m_references; }
-
-    ULONG Release() final
-    {
-        const ULONG references = --m_references;
-        if (references == 0)
-            delete this;
-        return references;
-    }
-
+class ComObject : public platform::ReferenceCounted<Interfaces...> {
 protected:
     ComObject() { Count(1); }
-    virtual ~ComObject() { Count(-1); }
+    ~ComObject() override { Count(-1); }
 
 private:
     static void Count(int difference)
@@ -165,8 +138,6 @@ private:
         if (g_observer)
             g_observer->OnObjectCountChanged(difference);
     }
-
-    std::atomic<ULONG> m_references = 0;
 };
 
 template <class Object, class... Arguments>

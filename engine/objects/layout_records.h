@@ -74,6 +74,9 @@ struct BlockRecord {
     std::vector<BlockRecord> cells = {};
     /// The one line of a separator, or the members of a group.
     std::vector<SeparatorRecord> separators = {};
+    /// Of a table's cell, from 0.
+    LONG row = 0;
+    LONG column = 0;
 };
 
 struct LayoutRecord {

@@ -24,14 +24,27 @@ struct FoundWord {
     bool startsParagraph = false;
 };
 
+/// One box of a table's grid, empty or not.
+struct FoundCell {
+    RECT rect = {};
+    /// From 0.
+    int row = 0;
+    int column = 0;
+    std::vector<FoundWord> words = {};
+};
+
 struct FoundBlock {
-    enum class Kind { Text, Picture, Rule };
+    enum class Kind { Text, Picture, Rule, Table };
 
     Kind kind = Kind::Text;
     RECT rect = {};
     engine_api::Rotation rotation = engine_api::Rotation::None;
     bool isStacked = false;
     std::vector<FoundWord> words = {};
+    /// A table's, row by row; its words are theirs.
+    std::vector<FoundCell> cells = {};
+    /// The rectangles of a table's own rules; none where it has none.
+    std::vector<RECT> rules = {};
 };
 
 /// In reading order.

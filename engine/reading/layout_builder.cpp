@@ -3,11 +3,14 @@
 #include "engine/imaging/tones.h"
 #include "engine/objects/region.h"
 #include "engine/reading/character_boxes.h"
+#include "engine/reading/emphasis.h"
 #include "engine/reading/languages.h"
+#include "engine/reading/type_size.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -21,13 +24,41 @@ constexpr int kCharacterMargin = 1;
 /// Grounds that differ by more than this in a channel are not the same paper under another light.
 constexpr int kGroundTolerance = 48;
 
+/// The recogniser's line height runs from the descenders to the ascenders, which in most book faces is about an em.
+constexpr double kEmsPerLineHeight = 1.0;
+
+/// Lines whose ems differ by less than this share are taken to be set in one size.
+constexpr double kSameSize = 0.04;
+
+/// In twips, to the nearest half point, as type is sized.
+LONG FontSizeOf(double pixelsPerEm, int dpi)
+{
+    constexpr int kHalfPoints = 2;
+    const double halfPoints = std::round(pixelsPerEm * kPointsPerInch * kHalfPoints / dpi);
+    return static_cast<LONG>(std::max(halfPoints, 1.0)) * kTwipsPerPoint / kHalfPoints;
+}
+
 struct FittedWord {
     std::wstring text;
     std::vector<CharRecord> characters;
     RECT rect = {};
     COLORREF ground = kWhite;
     bool isLightOnDark = false;
+    /// The word's ink, black, and the boxes of its symbols in it, in the order of the symbols.
+    Raster ink;
+    std::vector<RECT> boxes;
 };
+
+/// The measure of emphasis knows the stems and slants of the alphabets, not those of other scripts or of text that
+/// does not stand upright.
+bool MayBeEmphasised(const FoundWord& word, const FoundBlock& block)
+{
+    constexpr wchar_t kFirstOtherScript = 0x0590;
+    return block.rotation == Rotation::None && !block.isStacked &&
+           std::ranges::all_of(word.symbols, [&](const std::wstring& symbol) {
+               return std::ranges::all_of(symbol, [&](wchar_t c) { return c < kFirstOtherScript; });
+           });
+}
 
 bool IsSameGround(COLORREF a, COLORREF b)
 {
@@ -69,7 +100,11 @@ void AppendWord(ParagraphRecord& paragraph, FittedWord word, bool startsLine)
         (startsLine || !IsIdeographic(paragraph.text.back()) || !IsIdeographic(word.text.front()))) {
         // The library cuts a word where the size changes, and counts the blank to the word before it.
         const CharRecord& previous = paragraph.characters.back();
-        CharRecord blank{.baseline = previous.baseline, .language = previous.language, .fontSize = previous.fontSize};
+        CharRecord blank{.baseline = previous.baseline,
+                         .language = previous.language,
+                         .fontSize = previous.fontSize,
+                         .isBold = previous.isBold,
+                         .isItalic = previous.isItalic};
         paragraph.text += startsLine ? L'\n' : L' ';
         paragraph.characters.push_back(std::move(blank));
     }
@@ -90,7 +125,9 @@ public:
         for (const FoundBlock& block : findings) {
             const RECT rect = Intersection(block.rect, m_page.Bounds());
             if (block.kind == FoundBlock::Kind::Text)
-                AddText(block);
+                AddText(block, block.words, m_result.layout.blocks);
+            else if (block.kind == FoundBlock::Kind::Table)
+                AddTable(block);
             else if (block.kind == FoundBlock::Kind::Rule)
                 AddRule(rect);
             else if (!IsEmpty(rect))
@@ -101,15 +138,23 @@ public:
 
 private:
     /// A block has one polarity and a paragraph one ground, so where either changes a new one begins.
-    void AddText(const FoundBlock& found)
+    void AddText(const FoundBlock& found, const std::vector<FoundWord>& text, std::vector<BlockRecord>& blocks)
     {
+        std::vector<FoundWord> foundWords = WithIdeographsJoined(text);
+        std::erase_if(foundWords,
+                      [&](const FoundWord& word) { return IsEmpty(Intersection(word.rect, m_page.Bounds())); });
+        std::vector<FittedWord> words;
+        words.reserve(foundWords.size());
+        for (const FoundWord& foundWord : foundWords)
+            words.push_back(Fit(foundWord, found));
+        SetTypeOfLines(foundWords, words, found);
+
         BlockRecord* block = nullptr;
-        for (const FoundWord& foundWord : WithIdeographsJoined(found.words)) {
-            if (IsEmpty(Intersection(foundWord.rect, m_page.Bounds())))
-                continue;
-            FittedWord word = Fit(foundWord, found);
+        for (size_t index = 0; index < words.size(); ++index) {
+            const FoundWord& foundWord = foundWords[index];
+            FittedWord& word = words[index];
             if (!block || block->text.isInverted != word.isLightOnDark) {
-                block = &m_result.layout.blocks.emplace_back();
+                block = &blocks.emplace_back();
                 block->text = {
                     {}, word.isLightOnDark, found.isStacked ? TextKind::Stacked : TextKind::Lines, found.rotation};
             }
@@ -122,6 +167,63 @@ private:
         }
     }
 
+    /// The words of a line share one size, which its letters tell better than the recogniser's line height; the
+    /// weight and slant of each word are measured against it.
+    void SetTypeOfLines(const std::vector<FoundWord>& found, std::vector<FittedWord>& words,
+                        const FoundBlock& block) const
+    {
+        for (const TypeOfLine& line : SizesOfLines(found, words, block)) {
+            const LONG fontSize = FontSizeOf(line.pixelsPerEm, m_dpi);
+            for (size_t index = line.first; index < line.end; ++index) {
+                FittedWord& word = words[index];
+                const Emphasis emphasis = MayBeEmphasised(found[index], block)
+                                              ? MeasureEmphasis(word.ink, BoundingRect(word.boxes), line.pixelsPerEm)
+                                              : Emphasis{};
+                for (CharRecord& character : word.characters) {
+                    character.fontSize = fontSize;
+                    character.isBold = emphasis.isBold;
+                    character.isItalic = emphasis.isItalic;
+                }
+            }
+        }
+    }
+
+    struct TypeOfLine {
+        size_t first;
+        size_t end;
+        EmSamples samples;
+        double pixelsPerEm;
+    };
+
+    /// Neighbouring lines whose sizes agree share their samples, which tell the size more finely than one line's.
+    static std::vector<TypeOfLine> SizesOfLines(const std::vector<FoundWord>& found,
+                                                const std::vector<FittedWord>& words, const FoundBlock& block)
+    {
+        const bool isVertical =
+            block.isStacked || block.rotation == Rotation::Clockwise || block.rotation == Rotation::CounterClockwise;
+        std::vector<TypeOfLine> lines;
+        for (size_t first = 0, end = 0; first < words.size(); first = end) {
+            EmSamples samples;
+            for (end = first; end < words.size() && (end == first || !found[end].startsLine); ++end)
+                samples.Add(found[end].symbols, words[end].boxes, isVertical);
+            const double pixelsPerEm = samples.Em(found[first].lineHeight * kEmsPerLineHeight);
+            lines.push_back({first, end, std::move(samples), pixelsPerEm});
+        }
+        for (size_t first = 0, end = 0; first < lines.size(); first = end) {
+            EmSamples pooled = lines[first].samples;
+            double pixelsPerEm = lines[first].pixelsPerEm;
+            for (end = first + 1;
+                 end < lines.size() && std::abs(lines[end].pixelsPerEm - pixelsPerEm) <= kSameSize * pixelsPerEm;
+                 ++end) {
+                pooled.Add(lines[end].samples);
+                pixelsPerEm = pooled.Em(pixelsPerEm);
+            }
+            for (size_t index = first; index < end; ++index)
+                lines[index].pixelsPerEm = pixelsPerEm;
+        }
+        return lines;
+    }
+
     FittedWord Fit(const FoundWord& found, const FoundBlock& block)
     {
         const RECT window = Intersection(Grown(found.rect, kSearchMargin), m_page.Bounds());
@@ -132,11 +234,11 @@ private:
         pixRasterop(m_result.ink, window.left, window.top, patch.ink.Width(), patch.ink.Height(), PIX_SRC, patch.ink, 0,
                     0);
 
-        const std::vector<RECT> boxes = BoxesInReadingOrder(patch.ink, found, block);
+        word.ink = patch.ink;
+        word.boxes = BoxesInReadingOrder(patch.ink, found, block);
+        const std::vector<RECT>& boxes = word.boxes;
         // The library reverses whatever is marked as Hebrew, so numbers among Hebrew words must not be.
         const LONG language = found.language == kHebrew && !found.isRightToLeft ? kEnglish : found.language;
-        const auto points =
-            static_cast<LONG>(std::lround(found.lineHeight * kPointsPerInch / static_cast<float>(m_dpi)));
         for (size_t index = 0; index < boxes.size(); ++index) {
             const RECT box = Grown(Moved(boxes[index], window.left, window.top), kCharacterMargin);
             const RECT rect = Intersection(box, window);
@@ -146,8 +248,7 @@ private:
                 word.characters.push_back({.rect = rect,
                                            .baseline = found.baseline,
                                            .variants = {{std::wstring(1, c), found.score}},
-                                           .language = language,
-                                           .fontSize = std::max<LONG>(points, 1) * kTwipsPerPoint});
+                                           .language = language});
         }
         if (language == kHebrew) {
             std::ranges::reverse(word.text);
@@ -168,11 +269,38 @@ private:
         return boxes;
     }
 
+    /// A cell holds one text block, whose polarity is that of its first words.
+    void AddTable(const FoundBlock& found)
+    {
+        BlockRecord table{.type = BlockType::Table, .rect = Intersection(found.rect, m_page.Bounds())};
+        for (const FoundCell& cell : found.cells) {
+            std::vector<BlockRecord> parts;
+            AddText(found, cell.words, parts);
+            BlockRecord& record = table.cells.emplace_back(
+                BlockRecord{.type = BlockType::Text, .rect = cell.rect, .row = cell.row, .column = cell.column});
+            for (BlockRecord& part : parts) {
+                record.text.isInverted = parts.front().text.isInverted;
+                std::ranges::move(part.text.paragraphs, std::back_inserter(record.text.paragraphs));
+            }
+        }
+        for (const RECT& rule : found.rules)
+            if (const std::optional<BlockRecord> separator = RuleAt(rule))
+                table.separators.push_back(separator->separators.front());
+        m_result.layout.blocks.push_back(std::move(table));
+    }
+
     void AddRule(const RECT& found)
+    {
+        if (std::optional<BlockRecord> separator = RuleAt(found))
+            m_result.layout.separatorBlocks.push_back(std::move(*separator));
+    }
+
+    /// The rule as its ink has it.
+    std::optional<BlockRecord> RuleAt(const RECT& found) const
     {
         const RECT rect = InkBounds(m_result.ink, Grown(found, kSearchMargin));
         if (IsEmpty(rect))
-            return;
+            return {};
         const LONG width = rect.right - rect.left;
         const LONG height = rect.bottom - rect.top;
         const LONG middleX = rect.left + width / 2;
@@ -184,8 +312,7 @@ private:
         pixCountPixels(m_result.ink.Clipped(rect), &area, nullptr);
         const LONG length = std::max(width, height);
         const LONG thickness = std::max<LONG>((area + length / 2) / length, 1);
-        m_result.layout.separatorBlocks.push_back(
-            {.type = BlockType::Separator, .rect = rect, .separators = {{ends, thickness}}});
+        return BlockRecord{.type = BlockType::Separator, .rect = rect, .separators = {{ends, thickness}}};
     }
 
     Raster m_page;

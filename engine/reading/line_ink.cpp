@@ -227,8 +227,10 @@ std::vector<FoundLine> PageLines::OfBlock(size_t block, const Raster& page) cons
         for (const LineInk* member : members)
             Combine(mask, place, member->mask, member->bounds, PIX_SRC | PIX_DST);
         const bool isTall = HeightOf(bounds) > kTallLine * m_usualHeight;
-        found.push_back(
-            {InkUnder(page, place, mask), place, lines[first].startsParagraph, members.size() > 1 || isTall});
+        found.push_back({.image = InkUnder(page, place, mask),
+                         .place = place,
+                         .startsParagraph = lines[first].startsParagraph,
+                         .holdsSeveralLines = members.size() > 1 || isTall});
     }
     return found;
 }

@@ -37,8 +37,10 @@ Findings ReadPageByLines(const Raster& page, int dpi, const Languages& languages
     auto read = wordsOfLines.begin();
     for (LaidOutBlock& laidOut : analysis.blocks) {
         FoundBlock& block = laidOut.block;
-        for (size_t line = 0; line < laidOut.lines.size(); ++line, ++read)
-            std::ranges::move(*read, std::back_inserter(block.words));
+        for (size_t line = 0; line < laidOut.lines.size(); ++line, ++read) {
+            const int cell = laidOut.lines[line].cell;
+            std::ranges::move(*read, std::back_inserter(cell >= 0 ? block.cells.at(cell).words : block.words));
+        }
         if (block.kind != FoundBlock::Kind::Text || !block.words.empty())
             findings.push_back(std::move(block));
     }

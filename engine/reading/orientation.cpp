@@ -20,13 +20,18 @@ struct SymbolCount {
 SymbolCount CountSymbols(const Findings& findings)
 {
     SymbolCount count;
-    for (const FoundBlock& block : findings) {
-        for (const FoundWord& word : block.words) {
+    const auto countWords = [&](const std::vector<FoundWord>& words, Rotation rotation) {
+        for (const FoundWord& word : words) {
             count.all += word.symbols.size();
             // A single symbol often reads as another when it is turned.
-            if (block.rotation == Rotation::None && word.score >= kConfidentScore && word.symbols.size() > 1)
+            if (rotation == Rotation::None && word.score >= kConfidentScore && word.symbols.size() > 1)
                 count.legible += word.symbols.size();
         }
+    };
+    for (const FoundBlock& block : findings) {
+        countWords(block.words, block.rotation);
+        for (const FoundCell& cell : block.cells)
+            countWords(cell.words, block.rotation);
     }
     return count;
 }

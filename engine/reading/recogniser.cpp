@@ -3,6 +3,7 @@
 #include "engine/objects/region.h"
 #include "engine/reading/language_data.h"
 #include "engine/reading/line_ink.h"
+#include "engine/reading/table_finding.h"
 #include "platform/process_functions.h"
 #include "platform/utf8.h"
 
@@ -232,7 +233,7 @@ PageAnalysis Recogniser::AnalysePage(const Raster& page, int dpi, ReadingProgres
     // Recognising the page goes on from the layout that was found.
     if (!StandsUpright(*layout))
         return {.findings = Recognise(*m_api, progress, true)};
-    return {.blocks = BlocksOf(*layout, page, Raster(m_api->GetThresholdedImage()))};
+    return {.blocks = FindTables(BlocksOf(*layout, page, Raster(m_api->GetThresholdedImage())), page)};
 }
 
 std::vector<FoundWord> Recogniser::ReadLine(const FoundLine& line, int dpi, ReadingProgress& progress)

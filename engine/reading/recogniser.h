@@ -29,6 +29,8 @@ struct FoundLine {
     /// Where the image lies on the page.
     RECT place = {};
     bool startsParagraph = false;
+    /// In a table, the index of the cell that the line lies in.
+    int cell = -1;
     /// The image holds lines that cannot be read apart, which are read as a block.
     bool holdsSeveralLines = false;
 };
@@ -36,7 +38,7 @@ struct FoundLine {
 struct LaidOutBlock {
     /// Without its words yet.
     FoundBlock block;
-    /// In reading order; none but in text blocks.
+    /// In reading order; none but in text and table blocks.
     std::vector<FoundLine> lines = {};
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sources/image_decoders.h"
 
+#include "engine/imaging/tones.h"
+
 #include "platform/utf8.h"
 
 #include <jerror.h>
@@ -120,10 +122,12 @@ Raster DecodeBmp(std::FILE* file)
     PIX* decoded = pixReadStreamBmp(file);
     if (!decoded)
         ThrowDamaged(L"BMP");
-    const Raster raster(decoded);
+    Raster raster(decoded);
     CheckRasterSize(raster.Width(), raster.Height());
-    // It may have any depth, and a colour map.
-    return Raster(pixConvertTo8(raster, 0));
+    // It may have any depth, and a colour map; only one of colours stays in colour.
+    if (pixGetColormap(raster))
+        raster = Raster(pixRemoveColormap(raster, REMOVE_CMAP_BASED_ON_SRC));
+    return pixGetDepth(raster) == 32 ? WithoutNeedlessColour(raster) : Raster(pixConvertTo8(raster, 0));
 }
 
 void ThrowDamaged(const std::wstring& format, std::string_view detail)

@@ -1,6 +1,6 @@
 #include "engine/sources/pdf_file.h"
 
-#include "engine/imaging/bitmap_rows.h"
+#include "engine/imaging/tones.h"
 #include "platform/utf8.h"
 
 #include <poppler-document.h>
@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -57,6 +58,23 @@ int ResolutionThatFits(const poppler::rectf& page, int wanted)
     return static_cast<int>(std::min<double>(wanted, most));
 }
 
+Raster RasterOfImage(const poppler::image& image)
+{
+    Raster raster = Raster::Create(image.width(), image.height(), ColourType::Colour);
+    for (int y = 0; y < raster.Height(); ++y) {
+        const char* bytes = image.const_data() + static_cast<ptrdiff_t>(y) * image.bytes_per_row();
+        l_uint32* row = raster.Row(y);
+        for (int x = 0; x < raster.Width(); ++x) {
+            // 0xAARRGGBB, opaque on the white paper.
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, bytes + static_cast<ptrdiff_t>(x) * sizeof pixel, sizeof pixel);
+            row[x] = (pixel >> 16 & 0xFF) << L_RED_SHIFT | (pixel >> 8 & 0xFF) << L_GREEN_SHIFT |
+                     (pixel & 0xFF) << L_BLUE_SHIFT;
+        }
+    }
+    return WithoutNeedlessColour(raster);
+}
+
 class PdfFile final : public SourceFile {
 public:
     /// `pdf` reads `bytes`, whose storage a move leaves where it is.
@@ -70,13 +88,13 @@ public:
         const int dpi = page ? ResolutionThatFits(page->page_rect(), ResolutionFor(settings, 0)) : kDefaultDpi;
 
         poppler::page_renderer renderer;
-        renderer.set_image_format(poppler::image::format_gray8);
+        // In colour, for the pictures that a conversion takes from the page.
+        renderer.set_image_format(poppler::image::format_argb32);
         renderer.set_render_hints(poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
         const poppler::image image = renderer.render_page(page.get(), dpi, dpi);
         if (!image.is_valid())
             throw ComError{E_FAIL, L"The PDF file's page with the index " + std::to_wstring(index) + L" is damaged."};
-        const auto* rows = reinterpret_cast<const uint8_t*>(image.const_data());
-        return {RasterFromRows(ColourType::Gray, image.width(), image.height(), image.bytes_per_row(), rows), dpi};
+        return {RasterOfImage(image), dpi};
     }
 
 private:

@@ -49,7 +49,7 @@ public:
         if (!TIFFReadRGBAImageOriented(m_tiff.get(), width, height, raster.Row(0), ORIENTATION_TOPLEFT, kStopOnError))
             Fail();
         std::transform(raster.Row(0), raster.Row(raster.Height()), raster.Row(0), OnWhite);
-        return {Converted(raster, ColourType::Gray), ResolutionFor(settings, 0)};
+        return {WithoutNeedlessColour(raster), ResolutionFor(settings, 0)};
     }
 
 private:

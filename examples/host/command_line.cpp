@@ -15,8 +15,8 @@ Loads the QuillornOcr library and shows what it makes of a page.
               bottom in pixels, the font size in points, and the text.
   batch       Do so for all pages of a folder in one run: its raw image dumps
               (0.txt, 1.txt, ...) or, if it has none, its images.
-  convert     Write the text of a PNG, JPEG, BMP, TIFF or PDF file to DEST, which ends
-              in .html, .rtf, .docx, .xlsx, .xls or .pptx.
+  convert     Write the text, tables and pictures of a PNG, JPEG, BMP, TIFF or PDF
+              file to DEST, which ends in .html, .rtf, .docx, .xlsx, .xls or .pptx.
 
   --language NAMES     The languages of the text, such as English,German. Default: English.
   --mode N             The extraction mode: 2 words (the default), 4 with glyph outlines,

@@ -6,6 +6,8 @@
 #include "image_kit/raster/conversions.h"
 #include "vectorizer/vectorize_glyph.h"
 
+#include <new>
+
 namespace framework::core::ocr {
 namespace {
 
@@ -19,9 +21,16 @@ public:
     {}
 
     void Release() override { delete this; }
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+    PathHolder* GetPathData(PathHolder* result) noexcept override;
+#else
     PathHolder GetPathData() override;
+#endif
 
-    const kit::RasterImage* Raster() const { return m_raster.get(); }
+    const kit::RasterImage* Raster() const
+    {
+        return m_raster.get();
+    }
 
 private:
     ~COCR_Image() override = default;
@@ -53,11 +62,28 @@ kit::RasterImage* COCR_Image::WrapPixels(uint8_t* data, bool rowsAligned4, bool 
                      : WrapGray8Rows(nullptr, data, width, height, rowsAligned4);
 }
 
-PathHolder COCR_Image::GetPathData()
+PathHolder OutlineOf(const kit::RasterImage* raster)
 {
-    const Depixelize::PathPointListPtr list(m_raster ? VectorizeIfTwoTone(m_raster.get()) : nullptr);
+    const Depixelize::PathPointListPtr list(raster ? VectorizeIfTwoTone(raster) : nullptr);
     return list ? MakePathData(list.get()) : PathHolder();
 }
+
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+PathHolder* COCR_Image::GetPathData(PathHolder* result) noexcept
+{
+    // A host of Microsoft's compiler could not catch what GCC's runtime throws.
+    try {
+        return new (result) PathHolder(OutlineOf(m_raster.get()));
+    } catch (...) {
+        return new (result) PathHolder();
+    }
+}
+#else
+PathHolder COCR_Image::GetPathData()
+{
+    return OutlineOf(m_raster.get());
+}
+#endif
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/posix/com.h"
 
 #include "platform/error_description.h"
+#include "platform/reference_counted.h"
 
 #include <sys/random.h>
 
@@ -23,28 +24,9 @@ struct ErrorText {
 
 thread_local ErrorText g_errorText;
 
-class ErrorInfo final : public IErrorInfo {
+class ErrorInfo final : public platform::ReferenceCounted<IErrorInfo> {
 public:
-    explicit ErrorInfo(const ErrorText& text) : m_text(text) {}
-
-    HRESULT QueryInterface(REFIID iid, void** object) override
-    {
-        *object = iid == IID_IUnknown ? this : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-
-    ULONG AddRef() override { return ++m_references; }
-
-    ULONG Release() override
-    {
-        const ULONG references = --m_references;
-        if (references == 0)
-            delete this;
-        return references;
-    }
+    explicit ErrorInfo(const ErrorText& text) : ReferenceCounted(1), m_text(text) {}
 
     HRESULT GetDescription(BSTR* description) override
     {
@@ -53,7 +35,6 @@ public:
     }
 
 private:
-    ULONG m_references = 1;
     ErrorText m_text;
 };
 

@@ -167,5 +167,25 @@ TEST_F(Batch, AnEmptyFolderSucceedsAndAMissingOneFails)
     EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("Description: Com Error\n")));
 }
 
+#if QUILLORN_OCR_SPELLED_OUT_ABI
+// Hosts of either compiler hand the folder over in the layout of Microsoft's release builds.
+TEST_F(Batch, ReadsTheFolderInMicrosoftsLayoutAndRefusesADebugBuildsString)
+{
+    AddPage(L"0.txt", 10);
+    const std::wstring name = FolderText(folder);
+    ASSERT_TRUE(Manager().RecognizeFolder(platform::MicrosoftStringOf(name), 1, 0, false));
+    EXPECT_EQ(WidthOf(0), 10u);
+
+    // A debug build's string of the same name: its proxy pointer first, and its size where the capacity would be.
+    platform::MicrosoftString<wchar_t> debug{};
+    debug.text.pointer = reinterpret_cast<const wchar_t*>(&debug);
+    debug.size = reinterpret_cast<uintptr_t>(name.c_str());
+    debug.capacity = name.size();
+    EXPECT_FALSE(Manager().RecognizeFolder(debug, 1, 0, false));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("not a string of a release build")));
+    EXPECT_THAT(script.CallsOf("CreateBatchProcessor"), SizeIs(1)) << "only the first run reached the engine";
+}
+#endif
+
 } // namespace
 } // namespace test

@@ -22,7 +22,7 @@ using test::GrayBitmap;
 using test::TextPage;
 
 constexpr int kDpi = 300;
-constexpr test::PageStyle kStyle = {.width = 1400, .height = 760, .margin = 80, .pixelsPerEm = 38, .lineHeight = 56};
+const test::PageStyle kStyle = {.width = 1400, .height = 760, .margin = 80, .pixelsPerEm = 38, .lineHeight = 56};
 constexpr uint8_t kInk = 0;
 constexpr uint8_t kPaper = 255;
 
@@ -105,8 +105,7 @@ TextPage WithDropCap(int lines)
 /// Lines that curve down to the middle of the text by `pixels`, as on a page near a book's spine.
 TextPage Bowed(int pixels)
 {
-    constexpr test::PageStyle kWide = {
-        .width = 1700, .height = 1300, .margin = 120, .pixelsPerEm = 38, .lineHeight = 58};
+    const test::PageStyle kWide = {.width = 1700, .height = 1300, .margin = 120, .pixelsPerEm = 38, .lineHeight = 58};
     const TextPage flat = test::RenderPage(Prose(300, 5), kWide);
     TextPage page{test::RenderPage(L"", kWide).image, flat.words};
     const double middle = kWide.width / 2.0;
@@ -180,9 +179,15 @@ std::vector<std::wstring> WordsRead(const TextPage& page)
     ReadingProgress progress;
     const Findings findings = ReadPageByLines(raster, kDpi, ParseLanguages(L"English"), progress);
     std::vector<std::wstring> words;
-    for (const FoundBlock& block : findings)
-        for (const FoundWord& word : block.words)
+    const auto collect = [&](const std::vector<FoundWord>& found) {
+        for (const FoundWord& word : found)
             words.push_back(Joined(word.symbols, L""));
+    };
+    for (const FoundBlock& block : findings) {
+        collect(block.words);
+        for (const FoundCell& cell : block.cells)
+            collect(cell.words);
+    }
     return words;
 }
 

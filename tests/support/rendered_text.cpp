@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -148,27 +150,93 @@ std::wstring SampleProse(int wordCount, unsigned seed)
     return prose;
 }
 
+int DrawText(GrayBitmap& page, const std::wstring& text, const std::string& face, int pixelsPerEm, int x, int baseline)
+{
+    Font font(face, pixelsPerEm);
+    DrawWord(font, text, x, baseline, 0.0, page);
+    return static_cast<int>(std::lround(font.Width(text)));
+}
+
+TablePage RenderTable(const std::vector<std::vector<std::wstring>>& rows, TableRules rules, const PageStyle& style)
+{
+    Font font(style.face, style.pixelsPerEm);
+    const int padding = style.pixelsPerEm / 2;
+    const int rule = std::max(style.pixelsPerEm / 12, 2);
+    TablePage table{WhiteBitmap(style.width, style.height), rows, {style.margin}, {style.margin}};
+    for (size_t column = 0; column < rows.front().size(); ++column) {
+        double widest = 0;
+        for (const auto& row : rows)
+            widest = std::max(widest, font.Width(row[column]));
+        table.columnEdges.push_back(table.columnEdges.back() + static_cast<int>(widest) + 2 * padding);
+    }
+    for (const auto& row : rows) {
+        const int top = table.rowEdges.back();
+        for (size_t column = 0; column < row.size(); ++column)
+            DrawWord(font, row[column], table.columnEdges[column] + padding, top + padding + style.pixelsPerEm, 0.0,
+                     table.image);
+        table.rowEdges.push_back(top + style.lineHeight + 2 * padding);
+    }
+    const auto fill = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                table.image.At(x, y) = 0;
+    };
+    const auto across = [&](int y) {
+        fill(table.columnEdges.front() - rule / 2, y - rule / 2, table.columnEdges.back() + rule, y - rule / 2 + rule);
+    };
+    if (rules == TableRules::Grid) {
+        for (const int x : table.columnEdges)
+            fill(x - rule / 2, table.rowEdges.front() - rule / 2, x - rule / 2 + rule, table.rowEdges.back() + rule);
+        std::ranges::for_each(table.rowEdges, across);
+    } else if (rules == TableRules::Head) {
+        for (const int y : {table.rowEdges.front(), table.rowEdges[1], table.rowEdges.back()})
+            across(y);
+    }
+    return table;
+}
+
 TextPage RenderPage(const std::wstring& text, const PageStyle& style)
 {
-    Font font("DejaVuSerif", style.pixelsPerEm);
+    std::vector<StyledWord> words;
+    std::wistringstream paragraphs(text);
+    for (std::wstring paragraph; std::getline(paragraphs, paragraph);) {
+        std::wistringstream inParagraph(paragraph);
+        for (std::wstring word; inParagraph >> word;)
+            words.push_back({word, style.face});
+        words.push_back({L"\n", style.face});
+    }
+    return RenderWords(words, style);
+}
+
+TextPage RenderWords(const std::vector<StyledWord>& words, const PageStyle& style)
+{
+    std::map<std::string, std::unique_ptr<Font>> fonts;
+    const auto fontOf = [&](const std::string& face) -> Font& {
+        std::unique_ptr<Font>& font = fonts[face];
+        if (!font)
+            font = std::make_unique<Font>(face, style.pixelsPerEm);
+        return *font;
+    };
     TextPage page{WhiteBitmap(style.width, style.height), {}};
     const double radians = style.turnDegrees * std::numbers::pi / 180.0;
     int baseline = style.margin + style.pixelsPerEm;
-
-    std::wistringstream paragraphs(text);
-    for (std::wstring paragraph; std::getline(paragraphs, paragraph); baseline += 2 * style.lineHeight) {
-        std::wistringstream words(paragraph);
-        double x = style.margin;
-        for (std::wstring word; words >> word; x += font.Width(word + L' ')) {
-            if (x + font.Width(word) > style.width - style.margin) {
-                x = style.margin;
-                baseline += style.lineHeight;
-            }
-            if (baseline > style.height - style.margin)
-                return page;
-            DrawWord(font, word, x, baseline, radians, page.image);
-            page.words.push_back(word);
+    double x = style.margin;
+    for (const auto& [word, face] : words) {
+        if (word == L"\n") {
+            x = style.margin;
+            baseline += 2 * style.lineHeight;
+            continue;
         }
+        Font& font = fontOf(face);
+        if (x + font.Width(word) > style.width - style.margin) {
+            x = style.margin;
+            baseline += style.lineHeight;
+        }
+        if (baseline > style.height - style.margin)
+            return page;
+        DrawWord(font, word, x, baseline, radians, page.image);
+        page.words.push_back(word);
+        x += font.Width(word + L' ');
     }
     return page;
 }

@@ -37,6 +37,14 @@ struct PageStyle {
     int lineHeight = 62;
     /// The text is turned counter-clockwise about the centre of the page, whose size stays as given.
     double turnDegrees = 0.0;
+    /// One of the DejaVu faces, such as "DejaVuSans-Bold".
+    std::string face = "DejaVuSerif";
+};
+
+/// A word and the face that it is set in; a word "\n" ends a paragraph.
+struct StyledWord {
+    std::wstring text;
+    std::string face;
 };
 
 struct TextPage {
@@ -50,5 +58,27 @@ std::wstring SampleProse(int wordCount, unsigned seed = 1);
 
 /// Sets as much of the text as fits, flush left, with an empty line after each '\n'.
 TextPage RenderPage(const std::wstring& text, const PageStyle& style = {});
+/// Draws a line of text whose first origin is (x, baseline), and answers its width.
+int DrawText(GrayBitmap& page, const std::wstring& text, const std::string& face, int pixelsPerEm, int x, int baseline);
+
+/// A table of text, drawn on a page of its own.
+struct TablePage {
+    GrayBitmap image;
+    /// By rows, as drawn.
+    std::vector<std::vector<std::wstring>> cells;
+    /// The edges between and around the columns and the rows, from left to right and from top to bottom; the rules
+    /// lie along them.
+    std::vector<int> columnEdges, rowEdges;
+};
+
+/// No rules, rules above and below the table and under its first row, or rules around every cell.
+enum class TableRules { None, Head, Grid };
+
+/// Sets each column as wide as its widest text, with some room around it, the first at (margin, margin).
+TablePage RenderTable(const std::vector<std::vector<std::wstring>>& rows, TableRules rules,
+                      const PageStyle& style = {});
+
+/// The same for words that each have a face of their own.
+TextPage RenderWords(const std::vector<StyledWord>& words, const PageStyle& style = {});
 
 } // namespace test

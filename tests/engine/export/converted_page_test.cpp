@@ -77,6 +77,131 @@ TEST_P(ConvertedPage, HoldsTheWordsOfThePage)
     EXPECT_EQ(words, page.words);
 }
 
+/// Text above a photograph, whose colours change across it so that a picture moved, cut or turned shows. At 300 dpi.
+struct ArticleWithPhoto {
+    static constexpr RECT kPhoto = {300, 900, 1200, 1500};
+    static constexpr int kWidth = 1600;
+    static constexpr int kHeight = 1700;
+
+    ArticleWithPhoto()
+    {
+        const test::TextPage text =
+            test::RenderPage(test::SampleProse(40), {.width = kWidth, .height = 800, .margin = 100});
+        photo = {kPhoto.right - kPhoto.left, kPhoto.bottom - kPhoto.top};
+        for (int y = 0; y < photo.height; ++y)
+            for (int x = 0; x < photo.width; ++x)
+                for (const int value :
+                     {255 * x / photo.width, 255 * y / photo.height, (x / 60 + y / 60) % 2 ? 40 : 200})
+                    photo.rgb.push_back(static_cast<uint8_t>(value));
+
+        page = {kWidth, kHeight};
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const bool inPhoto = x >= kPhoto.left && x < kPhoto.right && y >= kPhoto.top && y < kPhoto.bottom;
+                    page.rgb.push_back(static_cast<uint8_t>(inPhoto ? photo.At(x - kPhoto.left, y - kPhoto.top, channel)
+                                                            : y < text.image.height ? text.image.At(x, y)
+                                                                                    : 255));
+                }
+    }
+
+    /// Of 24 bits, the bottom row first, and blue before green and red.
+    std::string Bmp() const
+    {
+        const size_t pitch = (kWidth * 3 + 3) / 4 * 4;
+        std::string file = "BM";
+        for (const size_t field :
+             {54 + pitch * kHeight, size_t{0}, size_t{54}, size_t{40}, size_t{kWidth}, size_t{kHeight},
+              size_t{0x00180001}, size_t{0}, size_t{0}, size_t{0}, size_t{0}, size_t{0}, size_t{0}})
+            for (const int shift : {0, 8, 16, 24})
+                file += static_cast<char>(field >> shift);
+        for (int y = kHeight; y-- > 0;) {
+            for (int x = 0; x < kWidth; ++x)
+                for (int channel = 3; channel-- > 0;)
+                    file += static_cast<char>(page.At(x, y, channel));
+            file.append(pitch - kWidth * 3, '\0');
+        }
+        return file;
+    }
+
+    /// One page that shows the image, uncompressed, over the whole of it.
+    std::string Pdf() const
+    {
+        const std::string pixels(page.rgb.begin(), page.rgb.end());
+        const std::string size = std::to_string(kWidth * 72 / 300) + " " + std::to_string(kHeight * 72 / 300);
+        const std::string content = "q " + std::to_string(kWidth * 72 / 300) + " 0 0 " +
+                                    std::to_string(kHeight * 72 / 300) + " 0 0 cm /Photo Do Q";
+        const std::vector<std::string> objects = {
+            "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + size +
+                "] /Resources << /XObject << /Photo 5 0 R >> >> /Contents 4 0 R >>",
+            "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream",
+            "<< /Type /XObject /Subtype /Image /Width " + std::to_string(kWidth) + " /Height " +
+                std::to_string(kHeight) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Length " +
+                std::to_string(pixels.size()) + " >>\nstream\n" + pixels + "\nendstream"};
+        std::string file = "%PDF-1.4\n";
+        std::string offsets;
+        for (size_t index = 0; index < objects.size(); ++index) {
+            const std::string offset = std::to_string(file.size());
+            offsets += std::string(10 - offset.size(), '0') + offset + " 00000 n \n";
+            file += std::to_string(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+        }
+        const std::string table = std::to_string(file.size());
+        return file + "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n" + offsets +
+               "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" + table +
+               "\n%%EOF\n";
+    }
+
+    test::RgbImage photo;
+    test::RgbImage page;
+};
+
+class ConvertedArticle : public TestWithParam<std::string> {};
+
+TEST_P(ConvertedArticle, KeepsThePhotoInItsColoursAndPlace)
+{
+    test::ExceptionLog log;
+    test::TempFolder folder;
+    const ArticleWithPhoto article;
+    const auto source = folder / ("article." + GetParam());
+    test::WriteFile(source, GetParam() == "pdf" ? article.Pdf() : article.Bmp());
+    const auto destination = folder / "article.docx";
+
+    getInstance()->SetEditableRtf(false);
+    ASSERT_TRUE(getInstance()->ConvertFile(5, nullptr, 0, platform::WidePath(source).c_str(),
+                                           platform::WidePath(destination).c_str(), nullptr))
+        << log.TakeText();
+    getInstance()->DestroyInstance();
+
+    std::vector<std::string> pictures;
+    for (const std::string& line : test::ReadDocumentStructure(destination))
+        if (line.starts_with("picture "))
+            pictures.push_back(line);
+    ASSERT_THAT(pictures, SizeIs(1));
+    // At 300 dpi, in points.
+    std::istringstream fields(pictures[0].substr(pictures[0].find(' ')));
+    double width = 0;
+    double height = 0;
+    double left = 0;
+    double top = 0;
+    fields >> width >> height >> left >> top;
+    const RECT& photo = ArticleWithPhoto::kPhoto;
+    constexpr double kPointsPerPixel = 72.0 / 300;
+    constexpr double kTwoMillimetres = 72 * 2 / 25.4;
+    EXPECT_NEAR(width, (photo.right - photo.left) * kPointsPerPixel,
+                (photo.right - photo.left) * kPointsPerPixel * 0.02);
+    EXPECT_NEAR(height, (photo.bottom - photo.top) * kPointsPerPixel,
+                (photo.bottom - photo.top) * kPointsPerPixel * 0.02);
+    EXPECT_NEAR(left, photo.left * kPointsPerPixel, kTwoMillimetres);
+    EXPECT_NEAR(top, photo.top * kPointsPerPixel, kTwoMillimetres);
+
+    // A picture that the layout found a little larger than the photo shows a white edge; the squares inside show none.
+    const test::RgbImage page = test::RenderFirstPage(destination, 300);
+    EXPECT_LE(test::WorstSquareDifference(page, photo.left, photo.top, article.photo, 60), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConvertedArticle, Values("bmp", "pdf"));
+
 INSTANTIATE_TEST_SUITE_P(, ConvertedPage,
                          Values(Conversion{"html", 0}, Conversion{"xls", 1}, Conversion{"xlsx", 2},
                                 Conversion{"rtf", 3, true}, Conversion{"docx", 5}, Conversion{"docx", 5, true},

@@ -1,4 +1,5 @@
 #include "engine/export/export.h"
+#include "tests/engine/export/formats.h"
 
 #include "platform/com_error.h"
 #include "platform/utf8.h"
@@ -51,26 +52,6 @@ ExportPage PageOf(std::vector<ParagraphRecord> paragraphs, int width = 600, int 
     auto layout = std::make_shared<LayoutRecord>();
     layout->blocks.push_back({.text = {.paragraphs = std::move(paragraphs)}});
     return {width, height, kDpi, layout};
-}
-
-struct Format {
-    std::string extension;
-    FileExportFormat format;
-    PageSynthesisMode mode = PSM_RTFEditableCopy;
-};
-
-const Format kHtml = {"html", FEF_HTMLUnicodeDefaults};
-const Format kRtf = {"rtf", FEF_RTF};
-const Format kExactRtf = {"rtf", FEF_RTF, PSM_RTFExactCopy};
-const Format kDocx = {"docx", FEF_DOCX};
-const Format kExactDocx = {"docx", FEF_DOCX, PSM_RTFExactCopy};
-const Format kPptx = {"pptx", FEF_PPTX};
-const Format kXlsx = {"xlsx", FEF_XLSX};
-const Format kXls = {"xls", FEF_XLS};
-
-void PrintTo(const Format& format, std::ostream* out)
-{
-    *out << format.extension << (format.mode == PSM_RTFExactCopy ? "_exact" : "");
 }
 
 class Export : public Test {

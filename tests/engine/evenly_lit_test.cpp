@@ -1,4 +1,4 @@
-#include "engine/imaging/light_evening.h"
+#include "engine/imaging/evenly_lit.h"
 
 #include <gmock/gmock.h>
 
@@ -44,7 +44,7 @@ Raster Lit(const Raster& page, const std::function<double(double x, double y)>& 
     return lit;
 }
 
-TEST(LightEvening, LeavesAnEvenlyLitPageAsItIsWhateverStandsOnIt)
+TEST(EvenlyLit, LeavesAnEvenlyLitPageAsItIsWhateverStandsOnIt)
 {
     const Raster plain = TextPage();
     const Raster withPicture(pixCopy(nullptr, plain));
@@ -63,7 +63,7 @@ TEST(LightEvening, LeavesAnEvenlyLitPageAsItIsWhateverStandsOnIt)
     }
 }
 
-TEST(LightEvening, LetsOneThresholdTellInkFromPaperUnderUnevenLight)
+TEST(EvenlyLit, LetsOneThresholdTellInkFromPaperUnderUnevenLight)
 {
     const std::function<double(double, double)> lightings[] = {
         [](double x, double) { return 1 - 0.75 * x; },
@@ -94,7 +94,7 @@ TEST(LightEvening, LetsOneThresholdTellInkFromPaperUnderUnevenLight)
     }
 }
 
-TEST(LightEvening, KeepsBlackAndWhiteAndTakesColoursAway)
+TEST(EvenlyLit, KeepsBlackAndWhiteAndTakesColoursAway)
 {
     const Raster bits = Raster::Create(kSide, kSide, ColourType::BlackWhite);
     EXPECT_EQ(static_cast<PIX*>(EvenlyLit(bits)), static_cast<PIX*>(bits));

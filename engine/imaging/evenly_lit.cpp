@@ -1,4 +1,4 @@
-#include "engine/imaging/light_evening.h"
+#include "engine/imaging/evenly_lit.h"
 
 #include "engine/imaging/tones.h"
 

@@ -1,0 +1,6 @@
+#include "host_output.h"
+
+int main()
+{
+    return HostMain();
+}
