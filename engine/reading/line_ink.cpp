@@ -13,9 +13,9 @@ namespace {
 
 using namespace tesseract;
 
-/// The room around a line's ink. With 4 pixels, as Tesseract gives its own line recogniser, some figures of a
-/// table's rows were misread, a 9 as 90.
-constexpr int kMargin = 6;
+/// The room around a line's ink, as Tesseract gives its own line recogniser. The recogniser scales what it is given to
+/// one height, so the room sways the letters that are a close call, such as an i or an l of large type on a 1-bit page.
+constexpr int kMargin = 4;
 /// The recogniser reads the grey edges of the ink, which thresholding leaves outside the components.
 constexpr int kEdge = 3;
 /// How far around the ink its ground is taken from.
