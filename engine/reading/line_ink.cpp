@@ -238,11 +238,11 @@ std::vector<FoundLine> PageLines::OfBlock(size_t block, const Raster& page) cons
 Raster InkUnder(const Raster& page, const RECT& place, const Raster& mask)
 {
     Raster image = page.Clipped(place);
-    const Raster near(pixDilateBrick(nullptr, mask, kEdge, kEdge));
+    const Raster withEdges(pixDilateBrick(nullptr, mask, kEdge, kEdge));
     const Raster around(pixDilateBrick(nullptr, mask, kGroundReach, kGroundReach));
-    pixSubtract(around, around, near);
-    pixInvert(near, near);
-    pixSetMasked(image, near, GroundOf(image, around));
+    pixSubtract(around, around, withEdges);
+    pixInvert(withEdges, withEdges);
+    pixSetMasked(image, withEdges, GroundOf(image, around));
     return image;
 }
 
