@@ -2,6 +2,7 @@
 
 #include "engine/objects/region.h"
 #include "engine/reading/language_data.h"
+#include "engine/reading/line_ink.h"
 #include "engine/reading/table_finding.h"
 #include "platform/process_functions.h"
 #include "platform/utf8.h"
@@ -24,13 +25,6 @@ void KeepWorkOnThisThread()
 {
     if (const platform::FunctionAddress setMaxActiveLevels = platform::FindProcessFunction("omp_set_max_active_levels"))
         reinterpret_cast<void (*)(int)>(setMaxActiveLevels)(0);
-}
-
-RECT RectOf(const PageIterator& position, PageIteratorLevel level)
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    position.BoundingBox(level, &left, &top, &right, &bottom);
-    return {left, top, right, bottom};
 }
 
 std::wstring SymbolAt(const ResultIterator& position)
@@ -173,31 +167,19 @@ bool StandsUpright(PageIterator layout)
     return true;
 }
 
-std::vector<FoundLine> LinesOf(PageIterator line, const Raster& page)
-{
-    std::vector<FoundLine> lines;
-    do {
-        const RECT ink = RectOf(line, RIL_TEXTLINE);
-        // Tesseract gives its line recogniser a few pixels around the ink as well.
-        constexpr int kMargin = 4;
-        const RECT place = Intersection(Grown(ink, kMargin), page.Bounds());
-        if (!IsEmpty(place))
-            lines.push_back({page.Clipped(place), place, line.IsAtBeginningOf(RIL_PARA)});
-    } while (line.Next(RIL_TEXTLINE) && !line.IsAtBeginningOf(RIL_BLOCK));
-    return lines;
-}
-
-std::vector<LaidOutBlock> BlocksOf(PageIterator& layout, const Raster& page)
+std::vector<LaidOutBlock> BlocksOf(PageIterator& layout, const Raster& page, const Raster& pageInk)
 {
     std::vector<LaidOutBlock> blocks;
-    for (bool goesOn = !layout.Empty(RIL_BLOCK); goesOn; goesOn = layout.Next(RIL_BLOCK)) {
+    const PageLines lines(layout, pageInk);
+    size_t index = 0;
+    for (bool goesOn = !layout.Empty(RIL_BLOCK); goesOn; goesOn = layout.Next(RIL_BLOCK), ++index) {
         const PolyBlockType type = layout.BlockType();
         if (PTIsImageType(type))
             blocks.push_back({{FoundBlock::Kind::Picture, RectOf(layout, RIL_BLOCK)}});
         else if (PTIsLineType(type))
             blocks.push_back({{FoundBlock::Kind::Rule, RectOf(layout, RIL_BLOCK)}});
         else if (!layout.Empty(RIL_TEXTLINE))
-            blocks.push_back({{FoundBlock::Kind::Text, RectOf(layout, RIL_BLOCK)}, LinesOf(layout, page)});
+            blocks.push_back({{FoundBlock::Kind::Text, RectOf(layout, RIL_BLOCK)}, lines.OfBlock(index, page)});
     }
     return blocks;
 }
@@ -251,18 +233,21 @@ PageAnalysis Recogniser::AnalysePage(const Raster& page, int dpi, ReadingProgres
     // Recognising the page goes on from the layout that was found.
     if (!StandsUpright(*layout))
         return {.findings = Recognise(*m_api, progress, true)};
-    return {.blocks = FindTables(BlocksOf(*layout, page), page)};
+    return {.blocks = FindTables(BlocksOf(*layout, page, Raster(m_api->GetThresholdedImage())), page)};
 }
 
 std::vector<FoundWord> Recogniser::ReadLine(const FoundLine& line, int dpi, ReadingProgress& progress)
 {
     std::vector<FoundWord> words;
-    for (FoundBlock& block : Read(*m_api, PSM_SINGLE_LINE, line.image, dpi, progress)) {
+    const PageSegMode mode = line.holdsSeveralLines ? PSM_SINGLE_BLOCK : PSM_SINGLE_LINE;
+    for (FoundBlock& block : Read(*m_api, mode, line.image, dpi, progress)) {
         for (FoundWord& word : block.words) {
             word.rect = Moved(word.rect, line.place.left, line.place.top);
             word.baseline += line.place.top;
-            word.startsLine = words.empty();
-            word.startsParagraph = words.empty() && line.startsParagraph;
+            // Inside lines read as a block, the recogniser finds where a line or a paragraph starts.
+            word.startsLine = words.empty() || (line.holdsSeveralLines && word.startsLine);
+            word.startsParagraph =
+                words.empty() ? line.startsParagraph : line.holdsSeveralLines && word.startsParagraph;
             words.push_back(std::move(word));
         }
     }

@@ -24,13 +24,15 @@ struct ReadingProgress {
 
 /// A line of text that the layout analysis found, to be read on its own.
 struct FoundLine {
-    /// Cut from the page, with some room around the line's ink.
+    /// Cut from the page, with some room around the line's ink, and nothing but that ink on its own ground.
     Raster image;
     /// Where the image lies on the page.
     RECT place = {};
     bool startsParagraph = false;
     /// In a table, the index of the cell that the line lies in.
     int cell = -1;
+    /// The image holds lines that cannot be read apart, which are read as a block.
+    bool holdsSeveralLines = false;
 };
 
 struct LaidOutBlock {

@@ -2,6 +2,7 @@
 
 #include "engine/imaging/tones.h"
 #include "engine/objects/region.h"
+#include "engine/reading/line_ink.h"
 
 #include <algorithm>
 #include <map>
@@ -15,6 +16,9 @@ namespace {
 constexpr int kMeetingDistance = 4;
 /// Tesseract gives its line recogniser a few pixels around the ink as well.
 constexpr int kLineMargin = 4;
+/// A cell's line is often figures alone, without the descenders that the recogniser makes room for below a line of
+/// text; with the room of other lines it read many a 9 as a Q or a 0.
+constexpr int kCellLineMargin = 6;
 /// The columns of a table without rules lie further apart than this, in heights of its lines; words lie about a
 /// third of it apart, and little more where lines are justified.
 constexpr double kColumnGap = 0.8;
@@ -289,8 +293,15 @@ void AddLinesOfCell(const TableImage& image, const RECT& cell, int index, std::v
         const RECT ink = InkBounds(image.ink, {inside.left, line.first, inside.right, line.end});
         if (WidthOf(ink) < kSmallestInk && HeightOf(ink) < kSmallestInk)
             continue;
-        const RECT place = Intersection(Grown(ink, kLineMargin), inside);
-        lines.push_back({image.tones.Clipped(place), Moved(place, image.place.left, image.place.top), isFirst, index});
+        // The line's image may reach past its cell, but holds nothing of it but the line's own ink.
+        const RECT place = Intersection(Grown(ink, kCellLineMargin), image.tones.Bounds());
+        const Raster mask = Raster::Create(WidthOf(place), HeightOf(place), ColourType::BlackWhite);
+        pixRasterop(mask, ink.left - place.left, ink.top - place.top, WidthOf(ink), HeightOf(ink), PIX_SRC, image.ink,
+                    ink.left, ink.top);
+        lines.push_back({.image = InkUnder(image.tones, place, mask),
+                         .place = Moved(place, image.place.left, image.place.top),
+                         .startsParagraph = isFirst,
+                         .cell = index});
         isFirst = false;
     }
 }
