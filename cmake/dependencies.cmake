@@ -23,7 +23,11 @@ else()
         set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
         # The archives need the libraries that they were built against, which only the static lists name.
         set(PKG_CONFIG_ARGN --static)
-        list(APPEND CMAKE_FIND_ROOT_PATH ${QUILLORN_TARGET_LIBRARIES})
+        # The modules' files name the folder by the path it was built at, which a link to it does not share. Only a
+        # root holds what is searched for, and MinGW's own folder has a zlib too: an import library of a DLL that
+        # Windows does not have, which would be taken in place of the folder's archive.
+        file(REAL_PATH ${QUILLORN_TARGET_LIBRARIES} libraries)
+        list(APPEND CMAKE_FIND_ROOT_PATH ${QUILLORN_TARGET_LIBRARIES} ${libraries})
         find_package(PkgConfig)
     endif()
 endif()

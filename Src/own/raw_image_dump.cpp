@@ -42,7 +42,11 @@ RawImageDump ReadRawImageDump(std::istream& file)
         dump.type = ColourType::BlackWhite;
     Refuse(dump.pitch < MinimumPitch(dump.type, dump.width), "its pitch is too small for its width");
 
-    dump.pixels = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(pixelBytes));
+    // Written before it is read into. Wine's ReadFile touches each page of the buffer by reading a byte and writing it
+    // back: on a fresh page the read maps the shared page of zeros, and the write then has every core that runs one of
+    // our threads flush its mappings. While the engine read earlier pages, that made a dump's read up to seven times
+    // as slow. The zeros cost a few milliseconds.
+    dump.pixels = std::make_unique<char[]>(static_cast<size_t>(pixelBytes));
     Refuse(!file.seekg(kHeaderSize).read(dump.pixels.get(), pixelBytes), "its pixels cannot be read");
     return dump;
 }

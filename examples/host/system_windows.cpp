@@ -30,6 +30,11 @@ std::filesystem::path DataFolder()
 std::vector<std::string> StartConsole(int argc, char** /*argv*/)
 {
     SetConsoleOutputCP(CP_UTF8);
+    // The runtime takes every character device for a terminal, and writes to one unbuffered, a character at a time,
+    // each write asking first whether it is a console. With the output sent to NUL, that asking took some 40 % of a
+    // batch's time under wine. A console keeps its unbuffered output; anything else gets a buffer.
+    if (DWORD mode = 0; !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode))
+        std::setvbuf(stdout, nullptr, _IOFBF, size_t{1} << 16);
 
     // The narrow arguments have lost whatever the system's code page lacks.
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &argc);

@@ -199,4 +199,18 @@ TEST(WindowsHeap, TheEngineTakesNoBlockFromASharedHeap)
         EXPECT_EQ(imports.count(name), 0U) << "the engine imports " << name;
 }
 
+TEST(WindowsHeap, TheEngineNeedsNoLibraryThatWindowsLacks)
+{
+    // Its third-party libraries are linked in; a DLL of one would have to stand beside the engine. Wine has some
+    // that Windows has not, such as zlib1.dll, so that only this list tells them apart.
+    const std::set<std::string> system = {"advapi32.dll", "gdi32.dll",   "kernel32.dll", "ole32.dll",
+                                          "oleaut32.dll", "shell32.dll", "runtime"};
+    const std::set<std::string> imports = Imports(ENGINE_FOLDER L"/FREngine.dll");
+    ASSERT_FALSE(imports.empty()) << "the engine's imports were not found";
+    for (const std::string& import : imports) {
+        const std::string library = import.substr(0, import.find('!'));
+        EXPECT_TRUE(system.count(library)) << "the engine imports " << import;
+    }
+}
+
 } // namespace
