@@ -52,6 +52,10 @@ class RecogniserPool : public Test {
 protected:
     RecogniserPool() { SilenceRecognisers(); }
     ~RecogniserPool() override { StopRecognisers(); }
+
+    // Each case loads a recogniser for every thread anew, which under wine takes a minute on a machine of many cores;
+    // four threads show the same.
+    const test::CoreLimit m_fewCores{4};
 };
 
 TEST_F(RecogniserPool, RunsTasksFromSeveralCallersSideBySideOnNoMoreRecognisersThanThreads)
