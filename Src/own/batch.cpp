@@ -84,7 +84,7 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
     CHECK_HRESULT(L"pbatchProcessor->Start(imageSource, 0, pPrepareImgMode, pPageProcessingParams, 0)",
                   processor->Start(imageSource, nullptr, mode, pageParams, nullptr));
     InterfacePtr<IPage> frPage = NextProcessedPage(*processor);
-    if (!GoesOn(L"RecognizeFolder", Stage::Recognizing))
+    if (!GoesOn(L"RecognizeFolder", Stage::FirstBatchPage))
         return false;
 
     std::string pageList;
@@ -93,7 +93,7 @@ bool FreMgr::RunBatch(int pageCount, bool withSeparators)
         if (!page)
             return false;
         frPage = NextProcessedPage(*processor);
-        ReportStage(Stage::Reading, PercentDone(*page, pageCount));
+        ReportStage(Stage::BatchPageRead, PercentDone(*page, pageCount));
         pageList += std::to_string(*page + 1) + ' ';
     }
 
@@ -110,7 +110,7 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
 {
     m_current.words.clear();
     CHECK_HRESULT(L"frPage->Synthesize(0)", frPage.Synthesize(nullptr));
-    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::BatchPageRead))
         return std::nullopt;
 
     if (index >= g_imageFileRecords->size())
@@ -124,7 +124,7 @@ std::optional<int> FreMgr::ReadBatchPage(IPage& frPage, size_t index, bool withS
     // A page that the document does not take would shift the index of every later one.
     if (FAILED(m_pFrDoc->addProcessedPage(&frPage)))
         m_documentHoldsBatch = false;
-    if (!GoesOn(L"RecognizeFolder", Stage::Reading))
+    if (!GoesOn(L"RecognizeFolder", Stage::BatchPageRead))
         return std::nullopt;
 
     if (const auto [stored, isNew] = m_pages.try_emplace(page, m_current); !isNew)

@@ -12,11 +12,11 @@ Stage HostStage(PageStage stage)
     case PageStage::Analysis:
         return Stage::Preparing;
     case PageStage::Recognition:
-        return Stage::Recognizing;
+        return Stage::FirstBatchPage;
     case PageStage::Opening:
         return Stage::Opening;
     case PageStage::Synthesis:
-        return Stage::Reading;
+        return Stage::BatchPageRead;
     case PageStage::Finished:
         return Stage::Finished;
     case PageStage::Preprocessing:

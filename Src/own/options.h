@@ -30,8 +30,18 @@ private:
     uint32_t m_bits;
 };
 
-/// The stages of ProgressCallback.
-enum class Stage { Poll = -1, Opening = 0, BatchStart = 1, Preparing = 2, Recognizing = 3, Reading = 4, Finished = 5 };
+/// The stages of ProgressCallback, as the host's header describes them. While the engine processes, its own stages
+/// reach the host under these numbers.
+enum class Stage {
+    Poll = -1,
+    /// Only ever the engine's.
+    Opening = 0,
+    BatchStart = 1,
+    Preparing = 2,
+    FirstBatchPage = 3,
+    BatchPageRead = 4,
+    Finished = 5
+};
 
 /// What the host has set.
 struct Options {
