@@ -147,7 +147,7 @@ private:
     {
         StartThreads();
         for (size_t index = 0; index < group->tasks.size(); ++index) {
-            if (!group->tasks[index] && m_recognisers >= m_threads.size())
+            if (!group->tasks[index] && !HasRoomForOneMore())
                 continue;
             m_queue.push_back({group, index});
             ++group->unfinished;
@@ -240,7 +240,7 @@ private:
                 m_idle.erase(found);
                 return recogniser;
             }
-            if (m_recognisers >= std::max<size_t>(m_threads.size(), 1) && !m_idle.empty()) {
+            if (!HasRoomForOneMore() && !m_idle.empty()) {
                 unwanted = std::move(m_idle.front());
                 m_idle.erase(m_idle.begin());
                 --m_recognisers;
@@ -268,7 +268,7 @@ private:
     {
         {
             const std::lock_guard lock(m_mutex);
-            if (m_recognisers >= m_threads.size())
+            if (!HasRoomForOneMore())
                 return;
             ++m_recognisers;
         }
@@ -285,6 +285,9 @@ private:
             --m_recognisers;
         }
     }
+
+    /// With the mutex held: there are fewer recognisers than threads, or none at all.
+    bool HasRoomForOneMore() const { return m_recognisers < std::max<size_t>(m_threads.size(), 1); }
 
     /// With the mutex held; the caller destroys them once it has let go of the mutex.
     std::vector<std::unique_ptr<Recogniser>> TakeAllIdle() noexcept
