@@ -286,7 +286,7 @@ private:
         }
     }
 
-    /// With the mutex held: there are fewer recognisers than threads, or none at all.
+    /// With the mutex held. Before the threads have started, there is room for the first recogniser.
     bool HasRoomForOneMore() const { return m_recognisers < std::max<size_t>(m_threads.size(), 1); }
 
     /// With the mutex held; the caller destroys them once it has let go of the mutex.
