@@ -13,9 +13,6 @@ namespace {
 
 using namespace tesseract;
 
-/// The room around a line's ink, as Tesseract gives its own line recogniser. The recogniser scales what it is given to
-/// one height, so the room sways the letters that are a close call, such as an i or an l of large type on a 1-bit page.
-constexpr int kMargin = 4;
 /// The recogniser reads the grey edges of the ink, which thresholding leaves outside the components.
 constexpr int kEdge = 3;
 /// How far around the ink its ground is taken from.
@@ -222,7 +219,7 @@ std::vector<FoundLine> PageLines::OfBlock(size_t block, const Raster& page) cons
                 bounds = Union(bounds, lines[line].bounds);
             }
 
-        const RECT place = Intersection(Grown(bounds, kMargin), page.Bounds());
+        const RECT place = Intersection(Grown(bounds, kLineMargin), page.Bounds());
         const Raster mask = Raster::Create(place.right - place.left, HeightOf(place), ColourType::BlackWhite);
         for (const LineInk* member : members)
             Combine(mask, place, member->mask, member->bounds, PIX_SRC | PIX_DST);

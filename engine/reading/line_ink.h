@@ -12,6 +12,10 @@ class PageIterator;
 
 namespace engine {
 
+/// The room around a line's ink, as Tesseract gives its own line recogniser. The recogniser scales what it is given to
+/// one height, so the room sways the letters that are a close call, such as an i or an l of large type on a 1-bit page.
+constexpr int kLineMargin = 4;
+
 /// Where the layout analysis places the object at a position, on the page.
 RECT RectOf(const tesseract::PageIterator& position, tesseract::PageIteratorLevel level);
 

@@ -14,8 +14,6 @@ namespace {
 
 /// How far apart a horizontal and a vertical rule may lie and still meet, and two rules still lie along one line.
 constexpr int kMeetingDistance = 4;
-/// Tesseract gives its line recogniser a few pixels around the ink as well.
-constexpr int kLineMargin = 4;
 /// A cell's line is often figures alone, without the descenders that the recogniser makes room for below a line of
 /// text; with the room of other lines it read many a 9 as a Q or a 0.
 constexpr int kCellLineMargin = 6;
